@@ -1,0 +1,52 @@
+# Test, benchmark and fuzz helpers shared by every library of the laboratory.
+
+if(LAB_TESTS)
+    enable_testing()
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+endif()
+if(LAB_BENCHMARKS)
+    find_package(benchmark REQUIRED)
+endif()
+if(LAB_FUZZ AND NOT TARGET fuzzers)
+    add_custom_target(fuzzers)
+endif()
+
+# lab_add_tests(NAME SOURCES... LIBS libs...): one GoogleTest binary, each test a CTest case.
+function(lab_add_tests name)
+    if(NOT LAB_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "LAB_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};LAB_OUTPUT_DIR=${LAB_OUTPUT_DIR}")
+endfunction()
+
+# lab_add_benchmark(NAME SOURCES... LIBS libs...): one Google Benchmark binary in build/bench.
+function(lab_add_benchmark name)
+    if(NOT LAB_BENCHMARKS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
+endfunction()
+
+# lab_add_fuzzer(NAME SOURCE LIBS libs... CORPUS dir): a libFuzzer target, built with LAB_FUZZ.
+function(lab_add_fuzzer name)
+    if(NOT LAB_FUZZ)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
+    file(WRITE "${CMAKE_BINARY_DIR}/fuzz/${name}.corpus" "${ARG_CORPUS}")
+    add_dependencies(fuzzers ${name})
+endfunction()
