@@ -22,7 +22,8 @@ function(lab_add_tests name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "LAB_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};LAB_OUTPUT_DIR=${LAB_OUTPUT_DIR}")
+        PROPERTIES ENVIRONMENT "LAB_OUTPUT_DIR=${LAB_OUTPUT_DIR}")
+    target_compile_definitions(${name} PRIVATE LAB_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endfunction()
 
 # lab_add_benchmark(NAME SOURCES... LIBS libs...): one Google Benchmark binary in build/bench.

@@ -60,7 +60,7 @@ struct DeviceContext : GdiObject {
     int DeviceX(int x) const { return x - st.windowOrg.x + st.viewportOrg.x; }
     int DeviceY(int y) const { return y - st.windowOrg.y + st.viewportOrg.y; }
 
-private:
+  private:
     mutable Region effClip_;
     mutable bool clipDirty_ = true;
     mutable const Bitmap* clipFor_ = nullptr;
@@ -73,6 +73,21 @@ DeviceContext* FindDC(const void* hdc);
 // a visible region given in surface coordinates. The windowing layer updates them as windows move.
 HDC CreateSurfaceDC(Bitmap* surface, POINT offset, const Region& visible);
 void SetSurfaceDCGeometry(HDC hdc, POINT offset, const Region& visible);
+
+// The screen: its size (a setting, 1024 x 768 unless changed) and the surface that screen DCs
+// (CreateDC("DISPLAY")) draw on. Until the windowing layer provides the real screen bitmap, a
+// placeholder bitmap of the screen size stands in; SetScreenSurface(nullptr) returns to it.
+void SetScreenSize(int width, int height);
+SIZE ScreenSize();
+void SetScreenSurface(Bitmap* surface);
+Bitmap* ScreenSurface();
+
+// Brushes may also be given as a system colour index plus one ((HBRUSH)(COLOR_WINDOW + 1)), as
+// Windows allows for FillRect and friends. The windowing layer installs the colour lookup.
+using SysColorLookup = COLORREF (*)(int index);
+void SetSysColorLookup(SysColorLookup lookup);
+// The brush of a handle: a brush object, or a solid brush of a system colour; null if neither.
+const Brush* BrushOf(HBRUSH handle, Brush& scratch);
 
 // Resets a DC to the defaults of a new DC (stock pen, brush, font; default colours and modes).
 void ResetDCState(DeviceContext& dc);

@@ -42,11 +42,14 @@ constexpr Pixel MonoOf(COLORREF c) {
 
 struct Bitmap : GdiObject {
     Bitmap(int w, int h, int bits)
-        : GdiObject(Kind::Bitmap), width(w), height(h), bitsPixel(bits),
+        : GdiObject(Kind::Bitmap),
+          width(w),
+          height(h),
+          bitsPixel(bits),
           pixels(std::size_t(w) * std::size_t(h), kBlackPixel) {}
     int width;
     int height;
-    int bitsPixel;  // 1 (monochrome: pixels are kBlackPixel or kWhitePixel) or 32
+    int bitsPixel;              // 1 (monochrome: pixels are kBlackPixel or kWhitePixel) or 32
     std::vector<Pixel> pixels;  // row-major, top row first
     HDC selectedIn = nullptr;   // a bitmap is selected into at most one memory DC
 
@@ -108,17 +111,51 @@ T* Find(const void* handle, Kind kind) {
     GdiObject* o = FindObject(handle);
     return o && o->kind == kind ? static_cast<T*>(o) : nullptr;
 }
-inline Pen* FindPen(const void* h) { return Find<Pen>(h, Kind::Pen); }
-inline Brush* FindBrush(const void* h) { return Find<Brush>(h, Kind::Brush); }
-inline Font* FindFont(const void* h) { return Find<Font>(h, Kind::Font); }
-inline Bitmap* FindBitmap(const void* h) { return Find<Bitmap>(h, Kind::Bitmap); }
-inline RegionObject* FindRegion(const void* h) { return Find<RegionObject>(h, Kind::Region); }
-inline Palette* FindPalette(const void* h) { return Find<Palette>(h, Kind::Palette); }
-inline Icon* FindIcon(const void* h) { return Find<Icon>(h, Kind::Icon); }
+inline Pen* FindPen(const void* h) {
+    return Find<Pen>(h, Kind::Pen);
+}
+inline Brush* FindBrush(const void* h) {
+    return Find<Brush>(h, Kind::Brush);
+}
+inline Font* FindFont(const void* h) {
+    return Find<Font>(h, Kind::Font);
+}
+inline Bitmap* FindBitmap(const void* h) {
+    return Find<Bitmap>(h, Kind::Bitmap);
+}
+inline RegionObject* FindRegion(const void* h) {
+    return Find<RegionObject>(h, Kind::Region);
+}
+inline Palette* FindPalette(const void* h) {
+    return Find<Palette>(h, Kind::Palette);
+}
+inline Icon* FindIcon(const void* h) {
+    return Find<Icon>(h, Kind::Icon);
+}
 
 template <class H>
 H HandleOf(std::uintptr_t v) {
     return reinterpret_cast<H>(v);
+}
+
+// Adds an object to the table and returns its handle as the given handle type.
+template <class H, class T>
+H AddHandle(std::unique_ptr<T> obj) {
+    return HandleOf<H>(AddObject(std::move(obj)));
+}
+
+// The largest bitmap accepted (in pixels); larger requests fail instead of exhausting memory.
+constexpr long long kMaxBitmapPixels = 1LL << 26;
+constexpr bool ValidBitmapSize(long long w, long long h) {
+    return w > 0 && h > 0 && w <= 65535 && h <= 65535 && w * h <= kMaxBitmapPixels;
+}
+
+// The 1 x 1 monochrome bitmap that a new memory DC holds (a stock object).
+HBITMAP DefaultBitmap();
+
+// Bytes of one row of GetBitmapBits data: WORD aligned.
+constexpr int BitmapWidthBytes(int width, int bitsPixel) {
+    return bitsPixel == 1 ? ((width + 15) / 16) * 2 : width * 4;
 }
 
 }  // namespace platform::gdi

@@ -10,7 +10,7 @@
 namespace platform::gdi {
 
 class Region {
-public:
+  public:
     Region() { pixman_region32_init(&r_); }
     explicit Region(const RECT& rc) {
         if (rc.right > rc.left && rc.bottom > rc.top) {
@@ -33,9 +33,17 @@ public:
     ~Region() { pixman_region32_fini(&r_); }
 
     static Region FromRects(const std::vector<RECT>& rects) {
-        Region out;
+        std::vector<pixman_box32_t> boxes;
+        boxes.reserve(rects.size());
         for (const RECT& rc : rects) {
-            out.Union(Region(rc));
+            if (rc.right > rc.left && rc.bottom > rc.top) {
+                boxes.push_back(pixman_box32_t{rc.left, rc.top, rc.right, rc.bottom});
+            }
+        }
+        Region out;
+        if (!boxes.empty()) {
+            pixman_region32_fini(&out.r_);
+            pixman_region32_init_rects(&out.r_, boxes.data(), int(boxes.size()));
         }
         return out;
     }
@@ -72,7 +80,9 @@ public:
     void Clear() { pixman_region32_clear(&r_); }
     void SetRect(const RECT& rc) { *this = Region(rc); }
     void Offset(int dx, int dy) { pixman_region32_translate(&r_, dx, dy); }
-    void Union(const Region& o) { pixman_region32_union(&r_, &r_, const_cast<pixman_region32_t*>(&o.r_)); }
+    void Union(const Region& o) {
+        pixman_region32_union(&r_, &r_, const_cast<pixman_region32_t*>(&o.r_));
+    }
     void Intersect(const Region& o) {
         pixman_region32_intersect(&r_, &r_, const_cast<pixman_region32_t*>(&o.r_));
     }
@@ -92,7 +102,8 @@ public:
     // The rectangles in y-x band order; each is right and bottom exclusive.
     std::vector<RECT> Rects() const {
         int n = 0;
-        const pixman_box32_t* b = pixman_region32_rectangles(const_cast<pixman_region32_t*>(&r_), &n);
+        const pixman_box32_t* b =
+            pixman_region32_rectangles(const_cast<pixman_region32_t*>(&r_), &n);
         std::vector<RECT> out;
         out.reserve(std::size_t(n));
         for (int i = 0; i < n; ++i) {
@@ -104,7 +115,8 @@ public:
     template <class F>
     void ForEachRect(F&& f) const {
         int n = 0;
-        const pixman_box32_t* b = pixman_region32_rectangles(const_cast<pixman_region32_t*>(&r_), &n);
+        const pixman_box32_t* b =
+            pixman_region32_rectangles(const_cast<pixman_region32_t*>(&r_), &n);
         for (int i = 0; i < n; ++i) {
             f(RECT{b[i].x1, b[i].y1, b[i].x2, b[i].y2});
         }
@@ -113,7 +125,7 @@ public:
     pixman_region32_t* Raw() { return &r_; }
     const pixman_region32_t* Raw() const { return &r_; }
 
-private:
+  private:
     pixman_region32_t r_;
 };
 

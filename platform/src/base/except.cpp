@@ -1,0 +1,70 @@
+// Exceptions of the class library and of ObjectWindows.
+#include <utility>
+
+#include "classlib/checks.h"
+#include "classlib/xmsg.h"
+#include "owl/except.h"
+
+xmsg::xmsg(std::string msg) : msg_(std::move(msg)) {}
+xmsg::~xmsg() = default;
+void xmsg::raise() const {
+    throw *this;
+}
+
+namespace {
+
+std::string Describe(const std::string& kind, const std::string& condition,
+                     const std::string& message, const std::string& file, std::uint32_t line) {
+    std::string s = kind + " violated: " + (message.empty() ? condition : message);
+    if (!message.empty() && !condition.empty()) {
+        s += " (" + condition + ")";
+    }
+    s += " in " + file + " at line " + std::to_string(line);
+    return s;
+}
+
+}  // namespace
+
+xerror::xerror(std::string kind, std::string condition, std::string message, std::string file,
+               std::uint32_t line)
+    : xmsg(Describe(kind, condition, message, file, line)),
+      kind_(std::move(kind)),
+      condition_(std::move(condition)),
+      message_(std::move(message)),
+      file_(std::move(file)),
+      line_(line) {}
+xerror::~xerror() = default;
+
+xprecondition::xprecondition(std::string condition, std::string message, std::string file,
+                             std::uint32_t line)
+    : xerror("Precondition", std::move(condition), std::move(message), std::move(file), line) {}
+xprecondition::~xprecondition() = default;
+
+xcheck::xcheck(std::string condition, std::string message, std::string file, std::uint32_t line)
+    : xerror("Check", std::move(condition), std::move(message), std::move(file), line) {}
+xcheck::~xcheck() = default;
+
+namespace platform::diag {
+
+void FailPrecondition(const char* condition, std::string message, const char* file,
+                      std::uint32_t line) {
+    throw xprecondition(condition ? condition : "", std::move(message), file ? file : "", line);
+}
+
+void FailCheck(const char* condition, std::string message, const char* file, std::uint32_t line) {
+    throw xcheck(condition ? condition : "", std::move(message), file ? file : "", line);
+}
+
+}  // namespace platform::diag
+
+TXOwl::TXOwl(std::string msg, unsigned resId) : xmsg(std::move(msg)), resId_(resId) {}
+TXOwl::TXOwl(unsigned resId)
+    : xmsg("ObjectWindows exception (string resource " + std::to_string(resId) + ")"),
+      resId_(resId) {}
+TXOwl::~TXOwl() = default;
+std::unique_ptr<TXOwl> TXOwl::Clone() const {
+    return std::make_unique<TXOwl>(*this);
+}
+void TXOwl::Throw() const {
+    throw *this;
+}
