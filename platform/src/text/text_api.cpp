@@ -1,5 +1,6 @@
 // The text functions of GDI: fonts, alignment, extents, metrics and drawing.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -102,18 +103,24 @@ void PaintLine(DeviceContext& dc, const RealizedFont& f, const Line& line, bool 
     if (!s)
         return;
     const int baseline = line.top + f.tm.tmAscent;
-    RECT cell{line.left, line.top, line.left + line.width, line.top + f.tm.tmHeight};
+    // Positions are kept in 64 bits and clamped, so extreme coordinates and advances never
+    // overflow; nothing outside the surface is drawn anyway.
+    auto clampLong = [](long long v) {
+        return LONG(std::clamp<long long>(v, INT32_MIN / 2, INT32_MAX / 2));
+    };
+    RECT cell{line.left, line.top, clampLong((long long)line.left + line.width),
+              clampLong((long long)line.top + f.tm.tmHeight)};
 
     // Everything drawn lies in the cell and the glyphs' boxes.
     RECT box = cell;
-    int pen = line.left;
+    long long pen = line.left;
     for (int i = 0; i < line.n; ++i) {
         const Glyph& g = f.glyphs[line.s[i]];
         if (g.left < g.right) {
-            box.left = std::min<LONG>(box.left, pen + g.left);
-            box.right = std::max<LONG>(box.right, pen + g.right);
-            box.top = std::min<LONG>(box.top, baseline + g.top);
-            box.bottom = std::max<LONG>(box.bottom, baseline + g.bottom);
+            box.left = std::min<LONG>(box.left, clampLong(pen + g.left));
+            box.right = std::max<LONG>(box.right, clampLong(pen + g.right));
+            box.top = std::min<LONG>(box.top, clampLong((long long)baseline + g.top));
+            box.bottom = std::max<LONG>(box.bottom, clampLong((long long)baseline + g.bottom));
         }
         pen += line.dx ? line.dx[i] : g.advance + line.extra;
     }
@@ -130,6 +137,11 @@ void PaintLine(DeviceContext& dc, const RealizedFont& f, const Line& line, bool 
     pen = line.left;
     for (int i = 0; i < line.n; ++i) {
         const Glyph& g = f.glyphs[line.s[i]];
+        if (pen < INT32_MIN / 2 || pen > INT32_MAX / 2) {
+            pen += line.dx ? line.dx[i] : g.advance + line.extra;
+            continue;
+        }
+        const int x = int(pen);
         if (g.left < g.right) {
             const GlyphRun* r = f.runs.data() + g.runBegin;
             const GlyphRun* end = f.runs.data() + g.runEnd;
@@ -139,20 +151,20 @@ void PaintLine(DeviceContext& dc, const RealizedFont& f, const Line& line, bool 
                     int y = baseline + r->dy;
                     if (y < c.top || y >= c.bottom)
                         continue;
-                    int a = std::max(pen + r->x0, int(c.left));
-                    int e = std::min(pen + r->x1, int(c.right));
+                    int a = std::max(x + r->x0, int(c.left));
+                    int e = std::min(x + r->x1, int(c.right));
                     if (a < e)
                         std::fill(s->Row(y) + a, s->Row(y) + e, ink);
                 }
             } else {
                 for (; r != end; ++r)
-                    FillSpan(*s, clips, baseline + r->dy, pen + r->x0, pen + r->x1, ink);
+                    FillSpan(*s, clips, baseline + r->dy, x + r->x0, x + r->x1, ink);
             }
         }
         if (i == line.prefix) {
             int w = line.dx ? line.dx[i] : g.advance;
             for (int k = 0; k < f.underlineSize; ++k) {
-                FillSpan(*s, clips, baseline + f.underlinePos + k, pen, pen + w, ink);
+                FillSpan(*s, clips, baseline + f.underlinePos + k, x, clampLong((long long)x + w), ink);
             }
         }
         pen += line.dx ? line.dx[i] : g.advance + line.extra;
