@@ -54,6 +54,7 @@ test-sanitize: setup
 	    -DLAB_SANITIZE=ON -DLAB_BENCHMARKS=OFF
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	    LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitize/lsan.supp \
 	    ctest --output-on-failure -j $(JOBS)
 
 fuzz: setup

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "gdi/objects.h"
 #include "win/windows.h"
@@ -161,14 +162,14 @@ BENCHMARK(BM_PatBltHatchDPo);
 
 // --- lines, shapes, text ---
 
-void BM_LineTo1000(benchmark::State& state) {
+// 1000 lines of every slope, about 115 pixels each, with a one-pixel pen of the style.
+void LineTo1000(benchmark::State& state, int penStyle) {
     Surface dst(0xFFFFFF);
-    HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
+    HPEN pen = CreatePen(penStyle, 1, RGB(0, 0, 0));
     HGDIOBJ old = SelectObject(dst.dc(), pen);
     for (auto _ : state) {
         MoveTo(dst.dc(), 0, 0);
         for (int i = 0; i < 1000; ++i) {
-            // A fan of lines of every slope, about 200 pixels each.
             int x = (i * 37) % kW, y = (i * 53) % kH;
             LineTo(dst.dc(), x, y);
         }
@@ -178,7 +179,36 @@ void BM_LineTo1000(benchmark::State& state) {
     DeleteObject(pen);
     state.SetItemsProcessed(state.iterations() * 1000);
 }
+
+// Solid: written straight onto the surface.
+void BM_LineTo1000(benchmark::State& state) {
+    LineTo1000(state, PS_SOLID);
+}
 BENCHMARK(BM_LineTo1000);
+
+// Dotted: the stroke's pixels collected first, then written.
+void BM_LineTo1000Dotted(benchmark::State& state) {
+    LineTo1000(state, PS_DOT);
+}
+BENCHMARK(BM_LineTo1000Dotted);
+
+// One Polyline through the same 1000 points in R2_XORPEN, which touches shared pixels once.
+void BM_Polyline1000Xor(benchmark::State& state) {
+    Surface dst(0xFFFFFF);
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(0xFF, 0xFF, 0xFF));
+    HGDIOBJ old = SelectObject(dst.dc(), pen);
+    SetROP2(dst.dc(), R2_XORPEN);
+    std::vector<POINT> pts(1001);
+    for (int i = 0; i < 1000; ++i) pts[std::size_t(i) + 1] = POINT{(i * 37) % kW, (i * 53) % kH};
+    for (auto _ : state) {
+        Polyline(dst.dc(), pts.data(), int(pts.size()));
+        benchmark::ClobberMemory();
+    }
+    SelectObject(dst.dc(), old);
+    DeleteObject(pen);
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_Polyline1000Xor);
 
 void BM_Ellipse(benchmark::State& state) {
     Surface dst(0xFFFFFF);

@@ -321,7 +321,7 @@ TEST(GdiFill, SystemColourIndexAsBrush) {
     EXPECT_NE(FillRect(cv.dc, &rc, sysBrush), 0);
     EXPECT_EQ(cv.At(0, 0), RGB(5, 7, 7));
     EXPECT_EQ(cv.At(1, 0), RGB(0, 0, 0));
-    platform::gdi::SetSysColorLookup(nullptr);
+    platform::gdi::SetSysColorLookup(&GetSysColor);  // the windowing layer's, as loaded
 }
 
 TEST(GdiFill, DrawFocusRectIsDottedAndSelfInverse) {

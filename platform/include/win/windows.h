@@ -12,3 +12,12 @@
 #if __has_include("win/winuser.h")
 #include "win/winuser.h"
 #endif
+#if __has_include("win/winmenu.h")
+#include "win/winmenu.h"
+#endif
+#if __has_include("win/winctrl.h")
+#include "win/winctrl.h"
+#endif
+#if __has_include("win/windlg.h")
+#include "win/windlg.h"
+#endif

@@ -28,20 +28,6 @@ void MergePixels(Pixel* d, const Pixel* s, int n, Op op) {
     for (; i < n; ++i) d[i] = op(d[i], s[i]);
 }
 
-// Fills n pixels with one value, 16 bytes a store.
-void FillPixels(Pixel* d, int n, Pixel v) {
-    const Wide w = {v, v, v, v};
-    int i = 0;
-    for (; i + 16 <= n; i += 16) {
-        std::memcpy(d + i, &w, 16);
-        std::memcpy(d + i + 4, &w, 16);
-        std::memcpy(d + i + 8, &w, 16);
-        std::memcpy(d + i + 12, &w, 16);
-    }
-    for (; i + 4 <= n; i += 4) std::memcpy(d + i, &w, 16);
-    for (; i < n; ++i) d[i] = v;
-}
-
 // Combines n destination pixels with the source pixels s (null when the operation uses none)
 // and the pattern, whose cell for d[0] is at surface (x0, y).
 void CombineRow(Pixel* d, const Pixel* s, int n, int x0, int y, const BrushPaint& pat,
@@ -84,22 +70,42 @@ void CombineRow(Pixel* d, const Pixel* s, int n, int x0, int y, const BrushPaint
         const Pixel p = pat.solidPixel;
         if (rop == 0xF0) {  // PATCOPY
             FillPixels(d, n, p);
-        } else if (rop == 0x5A) {  // PATINVERT
-            MergePixels(d, d, n, [p](auto a, auto) { return a ^ p; });
-        } else {
-            for (int i = 0; i < n; ++i) d[i] = ApplyRop3(rop, p, s ? s[i] : 0, d[i]);
+            return;
         }
+        if (rop == 0x5A) {  // PATINVERT
+            MergePixels(d, d, n, [p](auto a, auto) { return a ^ p; });
+            return;
+        }
+    }
+    if (!s) {
+        // The pattern row once, then a map per pixel; transparent hatch gaps keep the pixel.
+        auto mapOf = [rop](Pixel p) { return Rop3Map(rop, p, 0); };
+        RowMaps maps;
+        if (usesPattern) {
+            maps = BrushRowMaps(pat, x0, y, mapOf);
+        } else {
+            maps.Fill(mapOf(0));
+        }
+        MapPixels(d, n, maps);
         return;
     }
+    const Rop3Fn& fn = Rop3FnOf(rop);
+    if (!usesPattern || pat.solid) {
+        const Pixel p = usesPattern ? pat.solidPixel : 0;
+        for (int i = 0; i < n; ++i) d[i] = fn(p, s[i], d[i]);
+        return;
+    }
+    // Pattern cells of the row, and masks that keep the pixel under transparent hatch gaps.
+    Pixel cell[8], keep[8];
+    const int row = (y - pat.originY) & 7;
+    for (int k = 0; k < 8; ++k) {
+        const int col = (x0 + k - pat.originX) & 7;
+        cell[k] = pat.pattern[row][col];
+        keep[k] = pat.opaque[row][col] ? 0u : 0xFFFFFFFFu;
+    }
     for (int i = 0; i < n; ++i) {
-        Pixel p = 0;
-        if (usesPattern) {
-            // Transparent hatch gaps leave the pixel untouched.
-            if (!pat.OpaqueAt(x0 + i, y))
-                continue;
-            p = pat.At(x0 + i, y);
-        }
-        d[i] = ApplyRop3(rop, p, s ? s[i] : 0, d[i]);
+        const int k = i & 7;
+        d[i] = (fn(cell[k], s[i], d[i]) & ~keep[k]) | (d[i] & keep[k]);
     }
 }
 

@@ -156,9 +156,9 @@ BOOL PaintRgn(HDC hdc, HRGN rgn) {
     BrushPaint paint = RealizeSelectedBrush(*dc);
     Region area = SurfaceRegion(*dc, r->rgn);
     area.Intersect(dc->EffectiveClip());
-    int rop2 = dc->st.rop2;
+    const SpanRop2Writer write(*dc, paint, dc->st.rop2);
     area.ForEachRect([&](RECT rc) {
-        for (int y = rc.top; y < rc.bottom; ++y) SpanRop2(*dc, y, rc.left, rc.right, paint, rop2);
+        for (int y = rc.top; y < rc.bottom; ++y) write(y, rc.left, rc.right);
     });
     return TRUE;
 }

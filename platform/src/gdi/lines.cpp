@@ -7,17 +7,24 @@ using namespace platform::gdi;
 
 namespace {
 
-// Draws the open path through pts with the selected pen.
-void StrokeOpenPath(DeviceContext& dc, const std::vector<SPoint>& pts) {
+// Draws the open path through the logical points pts[0..n) with the selected pen.
+void StrokeOpenPath(DeviceContext& dc, const POINT* pts, std::size_t n) {
     PenPaint pen = RealizeSelectedPen(dc);
     if (pen.null)
+        return;
+    const SPoint offset = ToSurface(dc, 0, 0);
+    if (DrawThinPath(dc, pen, pts, n, offset))
         return;
     RECT bounds = DrawBounds(dc);
     if (bounds.right <= bounds.left || bounds.bottom <= bounds.top)
         return;
+    std::vector<SPoint> path;
+    path.reserve(n);
+    for (std::size_t i = 0; i < n; ++i)
+        path.push_back(SPoint{pts[i].x + offset.x, pts[i].y + offset.y});
     Stroke stroke;
     std::int64_t phase = 0;
-    AddPathStroke(stroke, pen, pts, false, bounds, phase);
+    AddPathStroke(stroke, pen, path, false, bounds, phase);
     WriteStroke(dc, stroke, pen);
 }
 
@@ -46,7 +53,8 @@ BOOL LineTo(HDC hdc, int x, int y) {
     DeviceContext* dc = FindDC(hdc);
     if (!dc)
         return FALSE;
-    StrokeOpenPath(*dc, {ToSurface(*dc, dc->st.cur.x, dc->st.cur.y), ToSurface(*dc, x, y)});
+    const POINT ends[2] = {dc->st.cur, POINT{x, y}};
+    StrokeOpenPath(*dc, ends, 2);
     dc->st.cur = POINT{x, y};
     return TRUE;
 }
@@ -55,9 +63,6 @@ BOOL Polyline(HDC hdc, const POINT* pts, int count) {
     DeviceContext* dc = FindDC(hdc);
     if (!dc || !pts || count < 2)
         return FALSE;
-    std::vector<SPoint> path;
-    path.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i) path.push_back(ToSurface(*dc, pts[i].x, pts[i].y));
-    StrokeOpenPath(*dc, path);
+    StrokeOpenPath(*dc, pts, std::size_t(count));
     return TRUE;
 }

@@ -96,7 +96,10 @@ PenPaint RealizeSelectedPen(const DeviceContext& dc) {
 Wide ISqrtFloor(Wide v) {
     if (v <= 0)
         return 0;
-    Wide s = Wide(std::sqrt(static_cast<long double>(v)));
+    // The estimate is within one of the root; below 2^62 a double gives it without conversions
+    // through 128 bits.
+    Wide s = v < (Wide(1) << 62) ? Wide(std::int64_t(std::sqrt(double(std::int64_t(v)))))
+                                 : Wide(std::sqrt(static_cast<long double>(v)));
     while (s > 0 && s * s > v) --s;
     while ((s + 1) * (s + 1) <= v) ++s;
     return s;
@@ -199,9 +202,8 @@ BrushPaint SolidPaint(Pixel p) {
 void WriteSpans(DeviceContext& dc, SpanSet& set, const BrushPaint& paint) {
     if (paint.null)
         return;
-    for (const Span& s : set.Spans()) {
-        SpanRop2(dc, s.y, s.x0, s.x1, paint, dc.st.rop2);
-    }
+    const SpanRop2Writer write(dc, paint, dc.st.rop2);
+    for (const Span& s : set.Spans()) write(s.y, s.x0, s.x1);
 }
 
 }  // namespace

@@ -87,6 +87,20 @@ void AddWideSegment(SpanSet& out, SPoint a, SPoint b, int width, const RECT& bou
 void AddPathStroke(Stroke& stroke, const PenPaint& pen, const std::vector<SPoint>& pts, bool closed,
                    const RECT& bounds, std::int64_t& phase);
 
+// Whether the pen draws one-pixel solid lines, which DrawThinPath draws.
+inline bool ThinSolid(const PenPaint& pen) {
+    return !pen.null && !pen.Wide() && pen.dash.Solid();
+}
+
+// Draws the open path through pts[0..n), shifted by offset into surface coordinates, with a thin
+// solid pen straight onto the surface through the DC's ROP2 mode and effective clip: the pixels
+// and results of AddPathStroke followed by WriteStroke, without collecting the pixels. A path of
+// several segments through a mode that is not idempotent (R2_XORPEN, R2_NOT...) writes each
+// pixel once, marking them in a buffer of the thread. Returns false, drawing nothing, when the
+// pen is not ThinSolid.
+bool DrawThinPath(DeviceContext& dc, const PenPaint& pen, const POINT* pts, std::size_t n,
+                  SPoint offset);
+
 // Writes a stroke with the pen through the DC's ROP2 mode, gaps in the background colour when the
 // pen paints them.
 void WriteStroke(DeviceContext& dc, Stroke& stroke, const PenPaint& pen);
@@ -132,9 +146,13 @@ void ForLinePixels(SPoint a, SPoint b, const RECT& bounds, F&& f) {
                  majHi = xMajor ? bounds.right : bounds.bottom;
     std::int64_t minLo = xMajor ? bounds.top : bounds.left,
                  minHi = xMajor ? bounds.bottom : bounds.right;
-    // Minor offset at step i: i * dMin / n rounded, halves towards the start.
+    // Minor offset at step i (0 <= i < n): i * dMin / n rounded, halves towards the start. The
+    // numerator fits 64 bits below 2^30 steps.
+    const bool narrow = n < (std::int64_t(1) << 30);
     auto minorAt = [&](std::int64_t i) {
-        return std::int64_t(FloorDiv(Wide(2) * i * dMin + n - 1, Wide(2) * n));
+        if (narrow)
+            return (2 * i * dMin + n - 1) / (2 * n);
+        return std::int64_t((Wide(2) * i * dMin + n - 1) / (Wide(2) * n));
     };
     // Steps whose major coordinate is inside the bounds.
     std::int64_t i0, i1;
@@ -163,15 +181,39 @@ void ForLinePixels(SPoint a, SPoint b, const RECT& bounds, F&& f) {
         }
         return lo;
     };
-    std::int64_t s0 = firstAtLeast(kLo), s1 = firstAtLeast(kHi);
-    for (std::int64_t i = s0; i < s1; ++i) {
-        std::int64_t maj = majStart + majSign * i;
-        std::int64_t mn = minStart + minSign * minorAt(i);
-        if (xMajor) {
-            f(int(maj), int(mn), i);
-        } else {
-            f(int(mn), int(maj), i);
+    // Most lines lie inside the bounds across their minor axis too: no search then.
+    std::int64_t s0 = i0, s1 = i1;
+    if (minorAt(i0) < kLo || minorAt(i1 - 1) >= kHi) {
+        s0 = firstAtLeast(kLo);
+        s1 = firstAtLeast(kHi);
+        if (s0 >= s1)
+            return;
+    }
+    // Step the minor offset: minorAt(i) is the quotient of the numerator by 2n, whose remainder r
+    // each step adds 2 dMin <= 2n to, so the quotient grows by at most one. r stays below 4n.
+    // The loop keeps its state in locals, which the pixel writes of f cannot alias.
+    auto step = [&, s0, s1, xMajor](auto r, const auto den, const auto inc) {
+        const std::int64_t majStep = majSign, minStep = minSign;
+        std::int64_t maj = majStart + majStep * s0;
+        std::int64_t mn = minStart + minStep * minorAt(s0);
+        for (std::int64_t i = s0; i < s1; ++i) {
+            if (xMajor) {
+                f(int(maj), int(mn), i);
+            } else {
+                f(int(mn), int(maj), i);
+            }
+            maj += majStep;
+            r += inc;
+            if (r >= den) {
+                r -= den;
+                mn += minStep;
+            }
         }
+    };
+    if (narrow) {
+        step((2 * s0 * dMin + n - 1) % (2 * n), 2 * n, 2 * dMin);
+    } else {
+        step((Wide(2) * s0 * dMin + n - 1) % (Wide(2) * n), Wide(2) * n, Wide(2) * dMin);
     }
 }
 

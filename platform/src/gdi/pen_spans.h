@@ -24,6 +24,11 @@ class SpanSet {
         }
     }
     void AddPixel(int x, int y) { Add(y, x, x + 1); }
+    // Empties the set, keeping its storage.
+    void Clear() {
+        spans_.clear();
+        normal_ = true;
+    }
     void AddAll(const SpanSet& o);
 
     // Sorts by row and column and merges overlapping or touching spans.

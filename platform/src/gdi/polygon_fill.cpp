@@ -19,7 +19,15 @@ std::int64_t CornerInset(std::int64_t ew, std::int64_t eh, std::int64_t j) {
     // inside when X^2 eh^2 + Y^2 ew^2 < ew^2 eh^2.
     Wide a = ew, b = eh, y = Wide(2) * j + 1 - eh;
     Wide k = a * a * (b * b - y * y);
-    Wide m = k > 0 ? ISqrtFloor((k - 1) / (b * b)) : Wide(-1);
+    Wide m = -1;
+    if (k > 0) {
+        // Most boxes keep the quotient in 64 bits.
+        const Wide bb = b * b;
+        const Wide limit = Wide(1) << 62;
+        const Wide q =
+            k <= limit && bb <= limit ? Wide(std::int64_t(k - 1) / std::int64_t(bb)) : (k - 1) / bb;
+        m = ISqrtFloor(q);
+    }
     if (((m - (ew - 1)) & 1) != 0)
         --m;  // X has the parity of ew - 1
     if (m < 0)

@@ -1,0 +1,61 @@
+// TFrameWindow: an overlapped window with an optional client window that fills its client
+// area, command routing from the focus window, and focus memory.
+#pragma once
+
+#include "owl/window.h"
+
+class TFrameWindow : virtual public TWindow {
+  public:
+    TFrameWindow(TWindow* parent, const char* title = nullptr, TWindow* clientWnd = nullptr,
+                 bool shrinkToClient = false, TModule* module = nullptr);
+    explicit TFrameWindow(HWND hWnd, TModule* module = nullptr);
+    ~TFrameWindow() override;
+
+    // The client window becomes a child of the frame; returns the previous one (which stays
+    // a child object of the frame).
+    virtual TWindow* SetClientWindow(TWindow* clientWnd);
+    virtual TWindow* GetClientWindow() const { return ClientWnd; }
+
+    // Menus: loads the menu resource and gives it to the window (now, or when it is created).
+    virtual bool AssignMenu(TResId menuResId);
+    virtual bool SetMenu(HMENU newMenu);
+    HMENU GetMenu() const { return HMenu; }
+
+    // The window that command messages start from: the focus window when it is the frame
+    // or inside it, else the client window, else the frame.
+    HWND GetCommandTarget() const;
+    // The window that gets the focus when the frame is activated next.
+    void SetHWndRestoreFocus(HWND hWnd) { HWndRestoreFocus = hWnd; }
+    HWND GetHWndRestoreFocus() const { return HWndRestoreFocus; }
+
+    void SetupWindow() override;
+    bool HoldFocusHWnd(HWND hWndLose, HWND hWndGain) override;
+    bool PreProcessMsg(MSG& msg) override;
+    bool IdleAction(long idleCount) override;
+    LRESULT EvCommand(uint id, HWND hWndCtl, uint notifyCode) override;
+    void EvCommandEnable(TCommandEnabler& commandEnabler) override;
+
+    void EvSize(uint sizeType, TSize& size);
+    void EvSetFocus(HWND hWndLostFocus);
+    void EvActivate(uint active, bool minimized, HWND hWndOther);
+    // Runs the command enablers of the popup's items before it opens.
+    void EvInitMenuPopup(HMENU hPopupMenu, uint index, bool sysMenu);
+
+  protected:
+    TFrameWindow();
+    void Init(TWindow* clientWnd, bool shrinkToClient);
+    // Gives the focus to the remembered window (or the client); false when there is none.
+    bool RestoreFocus();
+    void SizeClientToFrame();
+    // Whether a window on the command route, or the application, has a handler for the id.
+    bool HasCommandHandler(uint id) const;
+
+    friend class TWindow;  // forgets a client that leaves the frame
+
+    TWindow* ClientWnd = nullptr;
+    HWND HWndRestoreFocus = nullptr;
+    TResId MenuResId;
+    HMENU HMenu = nullptr;
+
+    DECLARE_RESPONSE_TABLE(TFrameWindow);
+};
