@@ -1,0 +1,37 @@
+// Ids of the test program's resources.
+#ifndef HOSTLINK_TEST_RESOURCE_IDS_H
+#define HOSTLINK_TEST_RESOURCE_IDS_H
+
+#define ID_RECT_SHORT 3001
+#define ID_RECT_EXACT 3002
+#define ID_RECT_LONG 3003
+#define ID_RECT_NEGATIVE 3004
+#define ID_POINT_SHORT 3010
+#define ID_POINT_EXACT 3011
+#define ID_SIZE_SHORT 3020
+#define ID_SIZE_EXACT 3021
+#define ID_COLOR_SHORT 3030
+#define ID_COLOR_HIGH_BYTES 3031
+#define ID_INT_SHORT 3040
+#define ID_INT_EXACT 3041
+#define ID_FLOAT_WORD 3050
+#define ID_FLOAT_EXPONENT 3051
+#define ID_FLOAT_NO_NUL 3052
+#define ID_FLOAT_EMPTY 3053
+#define ID_FLOAT_COMMA 3054
+#define ID_TEXT 3060
+#define ID_TEXT_NO_NUL 3061
+#define ID_TEXT_EMBEDDED_NUL 3062
+#define ID_MISSING 3099
+
+#define ID_BITMAP 3100
+
+#define IDS_FIRST 3200
+#define IDS_SECOND 3201
+
+// Control names.
+#define ID_NAMED_BOOL 6
+#define ID_FC_NAMED_LIKE_DEFAULT 30
+#define ID_FC_SPEED 31
+
+#endif
