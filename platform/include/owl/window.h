@@ -345,13 +345,10 @@ class TWindow : virtual public TEventHandler {
 LRESULT CALLBACK OwlStdWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 namespace platform::owl {
-// Where TWindow::MessageBox goes; the default answers IDOK (IDYES for Yes/No boxes) without
-// showing anything.
+// Where TWindow::MessageBox goes instead of ::MessageBox when a handler is set.
 using MessageBoxHandler =
     std::function<int(HWND owner, const char* text, const char* caption, uint type)>;
 void SetMessageBoxHandler(MessageBoxHandler handler);
-// Translates a key message through an accelerator table into WM_COMMAND for hwnd.
-bool TranslateAccel(HWND hwnd, HACCEL accel, const MSG& msg);
 // Rethrows an exception that a message handler threw (kept so that it crosses the window
 // procedure), if any.
 void ResumeThrow();

@@ -2,6 +2,7 @@
 #include "owl/framewin.h"
 
 #include "owl/applicat.h"
+#include "owl/menu.h"
 
 DEFINE_RESPONSE_TABLE1(TFrameWindow, TWindow)
 EV_WM_SIZE, EV_WM_SETFOCUS, EV_WM_ACTIVATE, EV_WM_INITMENUPOPUP, END_RESPONSE_TABLE;
@@ -227,33 +228,6 @@ void TFrameWindow::EvActivate(uint active, bool minimized, HWND hWndOther) {
 }
 
 namespace {
-
-// The enabler of one item of a popup menu: its answer goes straight to the item.
-class TMenuItemEnabler : public TCommandEnabler {
-  public:
-    TMenuItemEnabler(HMENU menu, uint id, HWND receiver, int position)
-        : TCommandEnabler(id, receiver), Menu(menu), Position(UINT(position)) {}
-
-    void Enable(bool enable) override {
-        TCommandEnabler::Enable(enable);
-        ::EnableMenuItem(Menu, Position, MF_BYPOSITION | (enable ? MF_ENABLED : MF_GRAYED));
-    }
-    void SetCheck(int check) override {
-        TCommandEnabler::SetCheck(check);
-        ::CheckMenuItem(Menu, Position,
-                        MF_BYPOSITION | (check == Checked ? MF_CHECKED : MF_UNCHECKED));
-    }
-    void SetText(const char* text) override {
-        TCommandEnabler::SetText(text);
-        UINT state =
-            ::GetMenuState(Menu, Position, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED | MF_CHECKED);
-        ::ModifyMenu(Menu, Position, MF_BYPOSITION | MF_STRING | state, GetId(), GetText().c_str());
-    }
-
-  private:
-    HMENU Menu;
-    UINT Position;
-};
 
 bool HasCommandEntry(TEventHandler* handler, uint id) {
     TEventInfo info(WM_COMMAND, id);

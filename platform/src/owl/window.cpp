@@ -7,9 +7,9 @@
 #include <exception>
 #include <unordered_map>
 
-#include "kernel/resource_access.h"
 #include "owl/applicat.h"
 #include "owl/dc.h"
+#include "owl/control.h"
 #include "owl/framewin.h"
 
 namespace {
@@ -92,40 +92,6 @@ void SetMessageBoxHandler(MessageBoxHandler handler) {
     BoxHandler() = std::move(handler);
 }
 
-bool TranslateAccel(HWND hwnd, HACCEL accel, const MSG& msg) {
-    constexpr BYTE kVirtKey = 0x01, kShift = 0x04, kControl = 0x08, kAlt = 0x10, kLast = 0x80;
-    bool keyMsg = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
-    bool charMsg = msg.message == WM_CHAR || msg.message == WM_SYSCHAR;
-    if (!hwnd || !accel || (!keyMsg && !charMsg)) {
-        return false;
-    }
-    auto table = platform::kernel::AcceleratorTable(accel);
-    bool shift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
-    bool control = (::GetKeyState(VK_CONTROL) & 0x8000) != 0;
-    bool alt = (::GetKeyState(VK_MENU) & 0x8000) != 0 || msg.message == WM_SYSKEYDOWN ||
-               msg.message == WM_SYSCHAR;
-    for (std::size_t i = 0; i + 5 <= table.size(); i += 5) {
-        BYTE flags = table[i];
-        WORD key = WORD(table[i + 1] | (table[i + 2] << 8));
-        WORD cmd = WORD(table[i + 3] | (table[i + 4] << 8));
-        bool match = false;
-        if (flags & kVirtKey) {
-            match = keyMsg && key == msg.wParam && bool(flags & kShift) == shift &&
-                    bool(flags & kControl) == control && bool(flags & kAlt) == alt;
-        } else {
-            match = charMsg && key == msg.wParam && bool(flags & kAlt) == alt;
-        }
-        if (match) {
-            ::SendMessage(hwnd, WM_COMMAND, MAKEWPARAM(cmd, 1), 0);
-            return true;
-        }
-        if (flags & kLast) {
-            break;
-        }
-    }
-    return false;
-}
-
 }  // namespace platform::owl
 
 TWindow* TWindow::GetWindowPtr(HWND hWnd) {
@@ -195,6 +161,10 @@ LRESULT TWindow::WindowProc(uint msg, WPARAM wParam, LPARAM lParam) {
     TEventInfo info(msg);
     if (Find(info)) {
         return Dispatch(info, wParam, lParam);
+    }
+    // Owner-draw requests without a handler of their own go to the control's object.
+    if (LRESULT r = 0; platform::owl::ForwardOwnerDraw(this, msg, wParam, lParam, r)) {
+        return r;
     }
     return DefWindowProc(msg, wParam, lParam);
 }
@@ -567,7 +537,7 @@ TWindow* TWindow::ChildWithId(int id) const {
 // ---- Messages -----------------------------------------------------------------------------
 
 bool TWindow::PreProcessMsg(MSG& msg) {
-    return HAccel && platform::owl::TranslateAccel(HWindow, HAccel, msg);
+    return HAccel && ::TranslateAccelerator(HWindow, HAccel, &msg);
 }
 
 void TWindow::LoadAcceleratorTable() {
@@ -875,17 +845,7 @@ int TWindow::MessageBox(const char* text, const char* caption, uint type) {
     if (BoxHandler()) {
         return BoxHandler()(HWindow, text ? text : "", caption ? caption : Title.c_str(), type);
     }
-    switch (type & 0xF) {
-        case MB_YESNO:
-        case MB_YESNOCANCEL:
-            return IDYES;
-        case MB_RETRYCANCEL:
-            return IDRETRY;
-        case MB_ABORTRETRYIGNORE:
-            return IDIGNORE;
-        default:
-            return IDOK;
-    }
+    return ::MessageBox(HWindow, text ? text : "", caption ? caption : Title.c_str(), type);
 }
 
 void TWindow::UpdateAttrFromWindow() {
@@ -1088,11 +1048,18 @@ void TWindow::EvChildActivate() {
 HBRUSH TWindow::EvCtlColor(HDC, HWND, uint) {
     return reinterpret_cast<HBRUSH>(DefaultProcessing());
 }
-void TWindow::EvDrawItem(uint, DRAWITEMSTRUCT&) {
-    DefaultProcessing();
+void TWindow::EvDrawItem(uint, DRAWITEMSTRUCT& drawInfo) {
+    LRESULT r = 0;
+    if (!platform::owl::ForwardOwnerDraw(this, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&drawInfo), r)) {
+        DefaultProcessing();
+    }
 }
-void TWindow::EvMeasureItem(uint, MEASUREITEMSTRUCT&) {
-    DefaultProcessing();
+void TWindow::EvMeasureItem(uint, MEASUREITEMSTRUCT& measureInfo) {
+    LRESULT r = 0;
+    if (!platform::owl::ForwardOwnerDraw(this, WM_MEASUREITEM, 0,
+                                         reinterpret_cast<LPARAM>(&measureInfo), r)) {
+        DefaultProcessing();
+    }
 }
 void TWindow::EvInitMenuPopup(HMENU, uint, bool) {
     DefaultProcessing();
