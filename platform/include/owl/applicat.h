@@ -45,6 +45,11 @@ class TApplication : public TModule, public TEventHandler {
     // Ends the innermost message loop with that result.
     void EndMessageLoop(int result);
 
+    // The custom controls of the grey dialogs: while enabled, the ObjectWindows check boxes,
+    // radio buttons and statics use their classes.
+    void EnableCustomControls(bool enable = true, uint language = 0);
+    bool CustomControlsEnabled() const;
+
     int nCmdShow = SW_SHOWNORMAL;
     HINSTANCE hPrevInstance = nullptr;
     int Status = 0;

@@ -345,8 +345,7 @@ class TWindow : virtual public TEventHandler {
 LRESULT CALLBACK OwlStdWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 namespace platform::owl {
-// Where TWindow::MessageBox goes; the default answers IDOK (IDYES for Yes/No boxes) without
-// showing anything.
+// Where TWindow::MessageBox goes instead of ::MessageBox when a handler is set.
 using MessageBoxHandler =
     std::function<int(HWND owner, const char* text, const char* caption, uint type)>;
 void SetMessageBoxHandler(MessageBoxHandler handler);

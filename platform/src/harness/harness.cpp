@@ -12,6 +12,7 @@
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/input.h"
+#include "platform/msgbox_script.h"
 #include "platform/png.h"
 
 namespace platform::harness {
@@ -45,6 +46,7 @@ Session::Session(const SessionOptions& options) : hadTestClock_(IsTestClock()) {
     gdi::Bitmap& screen = display::ScreenBitmap();
     std::fill(screen.pixels.begin(), screen.pixels.end(), gdi::kBlackPixel);
     mm::ClearRecordedSounds();
+    msgbox::Reset();
     if (auto* headless = display::CurrentHeadless()) {
         headless->ResetPresented();
     }

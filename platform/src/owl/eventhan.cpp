@@ -50,7 +50,7 @@ uint CtlColorType(HWND hwnd) {
     for (char* p = name; *p; ++p) {
         n += char(std::toupper(static_cast<unsigned char>(*p)));
     }
-    if (n == "BUTTON")
+    if (n == "BUTTON" || n == "BORCHECK" || n == "BORRADIO")
         return CTLCOLOR_BTN;
     if (n == "EDIT")
         return CTLCOLOR_EDIT;
@@ -58,7 +58,7 @@ uint CtlColorType(HWND hwnd) {
         return CTLCOLOR_LISTBOX;
     if (n == "SCROLLBAR")
         return CTLCOLOR_SCROLLBAR;
-    if (n == "STATIC")
+    if (n == "STATIC" || n == "BORSTATIC" || n == "BORSHADE")
         return CTLCOLOR_STATIC;
     return CTLCOLOR_DLG;
 }

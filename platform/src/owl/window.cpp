@@ -9,6 +9,7 @@
 
 #include "owl/applicat.h"
 #include "owl/dc.h"
+#include "owl/control.h"
 #include "owl/framewin.h"
 
 namespace {
@@ -160,6 +161,10 @@ LRESULT TWindow::WindowProc(uint msg, WPARAM wParam, LPARAM lParam) {
     TEventInfo info(msg);
     if (Find(info)) {
         return Dispatch(info, wParam, lParam);
+    }
+    // Owner-draw requests without a handler of their own go to the control's object.
+    if (LRESULT r = 0; platform::owl::ForwardOwnerDraw(this, msg, wParam, lParam, r)) {
+        return r;
     }
     return DefWindowProc(msg, wParam, lParam);
 }
@@ -840,17 +845,7 @@ int TWindow::MessageBox(const char* text, const char* caption, uint type) {
     if (BoxHandler()) {
         return BoxHandler()(HWindow, text ? text : "", caption ? caption : Title.c_str(), type);
     }
-    switch (type & 0xF) {
-        case MB_YESNO:
-        case MB_YESNOCANCEL:
-            return IDYES;
-        case MB_RETRYCANCEL:
-            return IDRETRY;
-        case MB_ABORTRETRYIGNORE:
-            return IDIGNORE;
-        default:
-            return IDOK;
-    }
+    return ::MessageBox(HWindow, text ? text : "", caption ? caption : Title.c_str(), type);
 }
 
 void TWindow::UpdateAttrFromWindow() {
@@ -1053,11 +1048,18 @@ void TWindow::EvChildActivate() {
 HBRUSH TWindow::EvCtlColor(HDC, HWND, uint) {
     return reinterpret_cast<HBRUSH>(DefaultProcessing());
 }
-void TWindow::EvDrawItem(uint, DRAWITEMSTRUCT&) {
-    DefaultProcessing();
+void TWindow::EvDrawItem(uint, DRAWITEMSTRUCT& drawInfo) {
+    LRESULT r = 0;
+    if (!platform::owl::ForwardOwnerDraw(this, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&drawInfo), r)) {
+        DefaultProcessing();
+    }
 }
-void TWindow::EvMeasureItem(uint, MEASUREITEMSTRUCT&) {
-    DefaultProcessing();
+void TWindow::EvMeasureItem(uint, MEASUREITEMSTRUCT& measureInfo) {
+    LRESULT r = 0;
+    if (!platform::owl::ForwardOwnerDraw(this, WM_MEASUREITEM, 0,
+                                         reinterpret_cast<LPARAM>(&measureInfo), r)) {
+        DefaultProcessing();
+    }
 }
 void TWindow::EvInitMenuPopup(HMENU, uint, bool) {
     DefaultProcessing();
