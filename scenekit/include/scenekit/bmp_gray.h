@@ -1,0 +1,13 @@
+// TGrayBmp: a picture that can turn itself into its greyed (disabled) form.
+#pragma once
+
+#include "scenekit/bmp.h"
+
+class TGrayBmp : public TBmp {
+  public:
+    using TBmp::TBmp;
+
+    // Lays a regular light-grey one-pixel stipple over the whole picture; doing it again
+    // changes nothing.
+    void GraySelf();
+};

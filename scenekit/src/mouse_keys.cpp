@@ -1,0 +1,3 @@
+#include "scenekit/mouse_keys.h"
+
+std::uint16_t TMouseKeys::mask = 0;
