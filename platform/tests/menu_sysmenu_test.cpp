@@ -214,7 +214,10 @@ TEST_F(MenuTest, ASystemMenuHungIntoTheBarChoosesSystemCommands) {
     EXPECT_EQ(inits[0], WPARAM(sys));
     EXPECT_EQ(HIWORD(DWORD(Last(f, WM_INITMENUPOPUP)->lp)), TRUE);
     EXPECT_TRUE(Params(f, WM_COMMAND).empty());
-    EXPECT_EQ(Params(f, WM_SYSCOMMAND).back(), WPARAM(SC_MINIMIZE));
+    // The command goes to the window whose system menu it is (as a maximised MDI child's).
+    EXPECT_EQ(Params(f, WM_SYSCOMMAND).back(), WPARAM(SC_KEYMENU));
+    ASSERT_FALSE(Params(other, WM_SYSCOMMAND).empty());
+    EXPECT_EQ(Params(other, WM_SYSCOMMAND).back(), WPARAM(SC_MINIMIZE));
 }
 
 }  // namespace

@@ -119,6 +119,25 @@ TEST_F(WindowCreation, CreationFailsForBadArguments) {
     EXPECT_EQ(Child(gone, 0, 0, 1, 1), nullptr);
 }
 
+TEST_F(WindowCreation, ExtremeCoordinatesStayInTheSixteenBitRange) {
+    // A popup with only y left to default, and sizes far out of range, must not overflow.
+    HWND popup = CreateWindow(usertest::kPlain, "", WS_POPUP, 10, CW_USEDEFAULT, 50, 40, nullptr,
+                              nullptr, nullptr, nullptr);
+    ASSERT_NE(popup, nullptr);
+    RECT r{};
+    GetWindowRect(popup, &r);
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(r.left, 10);
+    HWND huge = CreateWindow(usertest::kPlain, "", WS_POPUP, 0x7FFFFFF0, -0x7FFFFFF0, 0x7FFFFFFF,
+                             0x7FFFFFFF, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(huge, nullptr);
+    GetWindowRect(huge, &r);
+    EXPECT_EQ(r.left, 32767);
+    EXPECT_EQ(r.top, -32768);
+    EXPECT_EQ(r.right - r.left, 32767);
+    EXPECT_EQ(r.bottom - r.top, 32767);
+}
+
 using WindowDestruction = UserTest;
 
 TEST_F(WindowDestruction, DestroyThenNcDestroyOrder) {

@@ -30,3 +30,11 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
 UINT GetProfileInt(LPCSTR section, LPCSTR key, INT defaultValue);
 int GetProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, int size);
 BOOL WriteProfileString(LPCSTR section, LPCSTR key, LPCSTR value);
+
+// Starts a program. Only the two Windows programs the system starts are known: "calc.exe" and
+// "notepad.exe" (any case, with or without a directory and ".exe"), each mapped to a host program
+// ($LAB_CALC / $LAB_NOTEPAD, else the key "calc.exe" / "notepad.exe" of the system profile's
+// section [programs], else the first installed of a list of usual desktop programs). The host
+// command is split into words and started without a shell. Returns a value above 31 when the
+// program was started, 2 when no host program is available, 5 for any other program.
+UINT WinExec(LPCSTR cmdLine, UINT cmdShow);

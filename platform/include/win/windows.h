@@ -21,3 +21,9 @@
 #if __has_include("win/windlg.h")
 #include "win/windlg.h"
 #endif
+#if __has_include("win/winhelp.h")
+#include "win/winhelp.h"
+#endif
+#if __has_include("win/winmdi.h")
+#include "win/winmdi.h"
+#endif

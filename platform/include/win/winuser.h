@@ -642,7 +642,9 @@ HWND GetTopWindow(HWND hwnd);
 HWND GetNextWindow(HWND hwnd, UINT relation);
 HWND WindowFromPoint(POINT pt);
 HWND ChildWindowFromPoint(HWND parent, POINT pt);
-// Top-level windows of this process by class name and caption (either may be null).
+// A top-level window by class name and caption (either may be null): one of this process, else
+// one of another running instance (a handle that BringWindowToTop, SetForegroundWindow and
+// ShowWindow pass to that process).
 HWND FindWindow(LPCSTR className, LPCSTR windowName);
 BOOL BringWindowToTop(HWND hwnd);
 BOOL SetForegroundWindow(HWND hwnd);

@@ -43,6 +43,8 @@ ItemRef Locate(HMENU menu, UINT position, UINT flags);
 
 // A window's copy of the system menu.
 bool IsSystemMenu(HMENU menu);
+// The window whose copy of the system menu this is (null for any other menu).
+HWND SystemMenuWindow(HMENU menu);
 
 // Builds a menu from a resource template (format in platform/resource_table.h); null when it
 // is malformed.

@@ -37,6 +37,7 @@ struct Choice {
     bool system = false;
     bool byMouse = false;
     POINT pt{0, 0};
+    HMENU menu = nullptr;  // the menu holding the chosen item
 };
 
 class Tracker;
@@ -453,6 +454,9 @@ class Tracker {
         }
         if (Menu* sm = Find(sub); sm && sm->system) {
             system = true;  // a window's system menu hung into a bar stays a system menu
+            if (HWND of = SystemMenuWindow(sub); of && of != owner_) {
+                UpdateSystemMenu(of, sub);
+            }
         }
         Send(owner_, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(sub),
              MAKELPARAM(WORD(pos), system));
@@ -552,7 +556,7 @@ class Tracker {
         if (it->IsDisabled()) {
             return;
         }
-        choice_ = Choice{true, it->id, lv.system, byMouse, pt};
+        choice_ = Choice{true, it->id, lv.system, byMouse, pt, lv.menu};
         done_ = true;
     }
 
@@ -801,6 +805,13 @@ class Tracker {
                 }
                 return;
             }
+            // Released on the bar item it was pressed on, a command without a popup: chosen.
+            if (h.level == 0 && wasDown && h.item >= 0 && h.item == levels_[0]->sel) {
+                if (const MenuItem* it = ItemOf(0, h.item); it && !it->IsPopup()) {
+                    Execute(0, h.item, true, pt);
+                    return;
+                }
+            }
             if (h.level < 0 && !h.keep && wasDown && enteredPopup_) {
                 done_ = true;  // dragged through the menu and released outside it
             }
@@ -869,7 +880,10 @@ class Tracker {
             if (choice_.system) {
                 LPARAM lp =
                     choice_.byMouse ? MAKELPARAM(WORD(choice_.pt.x), WORD(choice_.pt.y)) : 0;
-                PostMessage(owner_, WM_SYSCOMMAND, choice_.id, lp);
+                // The system menu of another window (a maximised MDI child's, in its frame's
+                // bar) commands that window.
+                HWND of = SystemMenuWindow(choice_.menu);
+                PostMessage(of ? of : owner_, WM_SYSCOMMAND, choice_.id, lp);
             } else {
                 PostMessage(owner_, WM_COMMAND, MAKEWPARAM(WORD(choice_.id), 0), 0);
             }

@@ -25,6 +25,15 @@ void Sweep() {
 
 }  // namespace
 
+HWND platform::menu::SystemMenuWindow(HMENU menu) {
+    for (const auto& [hwnd, copy] : Copies()) {
+        if (copy == menu && menu && IsWindow(hwnd)) {
+            return hwnd;
+        }
+    }
+    return nullptr;
+}
+
 HMENU GetSystemMenu(HWND hwnd, BOOL revert) {
     Sweep();
     if (!IsWindow(hwnd)) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "instance/remote_windows.h"
+
 namespace {
 
 // Applications in construction order; the last one is the process's application object.
@@ -20,7 +22,8 @@ TApplication* GetApplicationObject() {
 }
 
 TApplication::TApplication(const char* name)
-    : TModule(name ? name : "", ::GetModuleHandle(nullptr)) {
+    : TModule(name ? name : "", ::GetModuleHandle(nullptr)),
+      hPrevInstance(platform::instance::PreviousInstance()) {  // another running instance
     Applications().push_back(this);
 }
 

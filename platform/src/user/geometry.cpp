@@ -2,6 +2,7 @@
 // states, z-order.
 #include <algorithm>
 
+#include "instance/remote_windows.h"
 #include "user/user_state.h"
 
 namespace platform::user {
@@ -417,6 +418,9 @@ void SaveNormal(Window& w) {
 BOOL ShowWindow(HWND hwnd, int cmd) {
     State& s = S();
     Window* w = Find(hwnd);
+    if (!w && platform::instance::IsRemoteWindow(hwnd)) {
+        return platform::instance::ShowRemoteWindow(hwnd, cmd) ? TRUE : FALSE;
+    }
     if (!w || hwnd == s.desktop) {
         return FALSE;
     }
@@ -546,6 +550,10 @@ BOOL OpenIcon(HWND hwnd) {
 
 BOOL BringWindowToTop(HWND hwnd) {
     Window* w = Find(hwnd);
+    if (!w && platform::instance::IsRemoteWindow(hwnd)) {
+        bool raised = platform::instance::ShowRemoteWindow(hwnd, platform::instance::kRaise);
+        return raised ? TRUE : FALSE;
+    }
     if (!w || hwnd == S().desktop) {
         return FALSE;
     }

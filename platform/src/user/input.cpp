@@ -6,6 +6,8 @@
 #include <set>
 
 #include "display/backend.h"
+#include "instance/remote_windows.h"
+#include "mdi/mdi_input.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "user/user_state.h"
@@ -256,6 +258,9 @@ bool NextInputMessage(MSG& msg, HWND filter, UINT first, UINT last, bool remove)
                     }
                     eat = ma == MA_ACTIVATEANDEAT || ma == MA_NOACTIVATEANDEAT;
                 }
+            }
+            if (e.kind == RawInput::Button && e.down && !captured && Find(r.hwnd)) {
+                platform::mdi::NoteButtonDown(r.hwnd);  // the MDI child clicked in is activated
             }
             if (!captured && (e.kind == RawInput::Move || e.down) && Find(r.hwnd)) {
                 Send(r.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(r.hwnd),
@@ -633,6 +638,10 @@ HWND SetActiveWindow(HWND hwnd) {
 
 BOOL SetForegroundWindow(HWND hwnd) {
     Window* w = Find(hwnd);
+    if (!w && platform::instance::IsRemoteWindow(hwnd)) {
+        bool raised = platform::instance::ShowRemoteWindow(hwnd, platform::instance::kRaise);
+        return raised ? TRUE : FALSE;
+    }
     if (!w || hwnd == S().desktop) {
         return FALSE;
     }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 
+#include "instance/remote_windows.h"
 #include "platform/cp1251.h"
 #include "user/user_state.h"
 
@@ -648,8 +649,14 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
             width = height = 0;
         }
     }
-    width = std::max(width, 0);
-    height = std::max(height, 0);
+    if (y == CW_USEDEFAULT) {
+        y = 0;
+    }
+    // Coordinates stay in the 16-bit range of the system, so rectangles cannot overflow.
+    x = std::clamp(x, -32768, 32767);
+    y = std::clamp(y, -32768, 32767);
+    width = std::clamp(width, 0, 32767);
+    height = std::clamp(height, 0, 32767);
     cls->windows++;
     Window* raw = w.get();
     HWND hwnd = reinterpret_cast<HWND>(s.windows.Add(std::move(w)));
@@ -737,6 +744,9 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     }
     if (wantShow && !(Find(hwnd)->style & WS_VISIBLE)) {
         ShowWindow(hwnd, SW_SHOW);
+    }
+    if (Find(hwnd) && IsTop(*Find(hwnd))) {
+        platform::instance::AnnounceInstance();  // other instances may look for it now
     }
     return Find(hwnd) ? hwnd : nullptr;
 }
@@ -962,7 +972,7 @@ HWND FindWindow(LPCSTR className, LPCSTR windowName) {
     if (className) {
         cls = FindClass(className);
         if (!cls) {
-            return nullptr;
+            return platform::instance::FindRemoteWindow(className, windowName);
         }
     }
     for (HWND h : S().topLevels) {
@@ -978,7 +988,8 @@ HWND FindWindow(LPCSTR className, LPCSTR windowName) {
         }
         return h;
     }
-    return nullptr;
+    // Not here: a window of another running instance.
+    return platform::instance::FindRemoteWindow(className, windowName);
 }
 
 BOOL EnumWindows(WNDENUMPROC proc, LPARAM lParam) {

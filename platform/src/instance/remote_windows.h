@@ -1,0 +1,35 @@
+// Top-level windows of the other running instances: the other processes of the same user that
+// run this platform with cross-process lookup on. Each process with a top-level window answers
+// on a socket of its own in a per-user directory; FindWindow, BringWindowToTop,
+// SetForegroundWindow and ShowWindow reach a window of another process through these calls.
+//
+// Lookup is on with a desktop back end, and on the headless screen only when $LAB_INSTANCE_DIR
+// names the directory (so tests and tools do not see each other).
+#pragma once
+
+#include "win/windows.h"
+
+namespace platform::instance {
+
+// Called when this process has created a top-level window: from then on it answers the
+// requests of other instances (once per process; nothing when lookup is off).
+void AnnounceInstance();
+
+// A top-level window of another instance with that class name and caption (either may be null),
+// as a handle of this process that only the calls below understand; null when none matches.
+HWND FindRemoteWindow(LPCSTR className, LPCSTR windowName);
+
+bool IsRemoteWindow(HWND hwnd);
+
+// Another running instance of this very program (the same executable), as an opaque non-null
+// handle; null when there is none or lookup is off. What an application reports as its previous
+// instance.
+HINSTANCE PreviousInstance();
+
+// Asks the owning process to show its window: SW_* commands as ShowWindow, or kRaise to restore
+// it when it is an icon, bring it to the top and activate it. False when hwnd is not a remote
+// window, or the window or its process is gone.
+inline constexpr int kRaise = -1;
+bool ShowRemoteWindow(HWND hwnd, int cmd);
+
+}  // namespace platform::instance
