@@ -36,3 +36,9 @@ void TGrayBmp::GraySelf() {
     picture->PatBlt(whole, ropDestOrPattern);
     ::SelectObject(*picture, old);
 }
+
+TGrayBmp* GrayCopyOf(const TBmp& face) {
+    auto* gray = new TGrayBmp(face.GetBitmap());
+    gray->GraySelf();
+    return gray;
+}

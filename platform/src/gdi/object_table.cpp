@@ -5,9 +5,11 @@
 namespace platform::gdi {
 
 namespace {
+// Never destroyed: libraries may release their objects from their own static destructors,
+// which can run after this file's.
 HandleTable<GdiObject>& Table() {
-    static HandleTable<GdiObject> table;
-    return table;
+    static auto* table = new HandleTable<GdiObject>;
+    return *table;
 }
 }  // namespace
 

@@ -10,9 +10,11 @@
 
 namespace platform::user {
 
+// Never destroyed, for the same reason as the GDI object table: static destructors of other
+// libraries may still destroy their windows.
 State& S() {
-    static State s;
-    return s;
+    static auto* s = new State;
+    return *s;
 }
 
 Window* Find(HWND hwnd) {

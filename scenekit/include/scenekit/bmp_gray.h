@@ -11,3 +11,6 @@ class TGrayBmp : public TBmp {
     // changes nothing.
     void GraySelf();
 };
+
+// A new greyed copy of the picture; the caller owns it.
+TGrayBmp* GrayCopyOf(const TBmp& face);
