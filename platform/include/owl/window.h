@@ -24,31 +24,6 @@ class TApplication;
 class TDC;
 class TWindow;
 
-#ifndef MB_OK
-#define MB_OK 0x0000
-#define MB_OKCANCEL 0x0001
-#define MB_ABORTRETRYIGNORE 0x0002
-#define MB_YESNOCANCEL 0x0003
-#define MB_YESNO 0x0004
-#define MB_RETRYCANCEL 0x0005
-#define MB_ICONHAND 0x0010
-#define MB_ICONQUESTION 0x0020
-#define MB_ICONEXCLAMATION 0x0030
-#define MB_ICONASTERISK 0x0040
-#define MB_ICONSTOP MB_ICONHAND
-#define MB_ICONINFORMATION MB_ICONASTERISK
-#define MB_TASKMODAL 0x2000
-#endif
-#ifndef IDOK
-#define IDOK 1
-#define IDCANCEL 2
-#define IDABORT 3
-#define IDRETRY 4
-#define IDIGNORE 5
-#define IDYES 6
-#define IDNO 7
-#endif
-
 // A window could not be created.
 class TXWindow : public TXOwl {
   public:

@@ -52,7 +52,6 @@ using DLGPROC = INT_PTR(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
 #define WC_DIALOG MAKEINTRESOURCE(32770)
 
 // Message boxes.
-#ifndef MB_OK
 #define MB_OK 0x0000
 #define MB_OKCANCEL 0x0001
 #define MB_ABORTRETRYIGNORE 0x0002
@@ -66,7 +65,6 @@ using DLGPROC = INT_PTR(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
 #define MB_ICONSTOP MB_ICONHAND
 #define MB_ICONINFORMATION MB_ICONASTERISK
 #define MB_TASKMODAL 0x2000
-#endif
 #define MB_ICONERROR MB_ICONHAND
 #define MB_ICONWARNING MB_ICONEXCLAMATION
 #define MB_DEFBUTTON1 0x0000
@@ -81,7 +79,6 @@ using DLGPROC = INT_PTR(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
 #define MB_MODEMASK 0x3000
 #define MB_MISCMASK 0xC000
 
-#ifndef IDOK
 #define IDOK 1
 #define IDCANCEL 2
 #define IDABORT 3
@@ -89,7 +86,6 @@ using DLGPROC = INT_PTR(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
 #define IDIGNORE 5
 #define IDYES 6
 #define IDNO 7
-#endif
 
 // ---- Creation ------------------------------------------------------------------------------
 // Modeless: the window, or null when the template is missing or malformed or a control cannot
