@@ -13,6 +13,7 @@
 
 #include "graphicsims_ids.h"
 #include "platform/png.h"
+#include "simshot/run.h"
 
 namespace {
 
@@ -29,28 +30,6 @@ constexpr std::uint32_t blue = 0x0000FF;
 constexpr std::uint32_t green = 0x00A000;
 constexpr std::uint32_t yellow = 0xFFFF00;
 constexpr std::uint32_t magenta = 0xFF00FF;
-
-struct TRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-TRun RunSimshot(const std::string& args) {
-    TRun r;
-    const std::string command = std::string(SIMSHOT_PROGRAM) + " " + args;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return r;
-    }
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        r.out.append(buffer, n);
-    }
-    const int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
 
 // A picture of the plot: pixels addressed in the plot's coordinates.
 class TPlotPicture {

@@ -11,32 +11,10 @@
 #include <string>
 
 #include "platform/png.h"
+#include "simshot/run.h"
 #include "testsims_ids.h"
 
 namespace {
-
-struct TRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-// Runs simshot with the arguments; stdout is captured, stderr goes to the test's log.
-TRun RunSimshot(const std::string& args) {
-    TRun r;
-    const std::string command = std::string(SIMSHOT_PROGRAM) + " " + args;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return r;
-    }
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-        r.out.append(buffer, n);
-    }
-    const int status = pclose(pipe);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
 
 class Simshot : public ::testing::Test {
   protected:
