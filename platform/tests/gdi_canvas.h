@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "gdi/objects.h"
 #include "platform/gdi_access.h"
@@ -44,5 +45,32 @@ struct Canvas {
             for (int x = 0; x < w; ++x) Set(x, y, f(x, y));
     }
 };
+
+// Clip regions the fast paths are compared under (a null handle: no clip region).
+struct ClipCase {
+    const char* name;
+    std::function<HRGN()> make;  // null handle: no clip region
+};
+
+inline const std::vector<ClipCase>& Clips() {
+    static const std::vector<ClipCase> cases = {
+        {"none", [] { return HRGN(nullptr); }},
+        {"rectangle", [] { return CreateRectRgn(5, 3, 31, 20); }},
+        {"ring and square",
+         [] {
+             HRGN r = CreateRectRgn(1, 2, 29, 24);
+             HRGN hole = CreateRectRgn(6, 7, 17, 15);
+             HRGN extra = CreateRectRgn(33, 0, 38, 9);
+             CombineRgn(r, r, hole, RGN_DIFF);
+             CombineRgn(r, r, extra, RGN_OR);
+             DeleteObject(hole);
+             DeleteObject(extra);
+             return r;
+         }},
+        {"ellipse", [] { return CreateEllipticRgn(0, 0, 39, 25); }},
+        {"empty", [] { return CreateRectRgn(0, 0, 0, 0); }},
+    };
+    return cases;
+}
 
 }  // namespace gdi_test

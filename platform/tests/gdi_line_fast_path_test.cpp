@@ -56,30 +56,8 @@ constexpr PenCase kPens[] = {{"solid", PS_SOLID, 1},
                              {"dotted", PS_DOT, 1},
                              {"wide", PS_SOLID, 3}};
 
-struct ClipCase {
-    const char* name;
-    std::function<HRGN()> make;  // null handle: no clip region
-};
-
-const std::vector<ClipCase>& Clips() {
-    static const std::vector<ClipCase> cases = {
-        {"none", [] { return HRGN(nullptr); }},
-        {"rectangle", [] { return CreateRectRgn(5, 3, 31, 20); }},
-        {"ring and square",
-         [] {
-             HRGN r = CreateRectRgn(1, 2, 29, 24);
-             HRGN hole = CreateRectRgn(6, 7, 17, 15);
-             HRGN extra = CreateRectRgn(33, 0, 38, 9);
-             CombineRgn(r, r, hole, RGN_DIFF);
-             CombineRgn(r, r, extra, RGN_OR);
-             DeleteObject(hole);
-             DeleteObject(extra);
-             return r;
-         }},
-        {"empty", [] { return CreateRectRgn(0, 0, 0, 0); }},
-    };
-    return cases;
-}
+using gdi_test::ClipCase;
+using gdi_test::Clips;
 
 struct OriginCase {
     POINT viewportOrg;
