@@ -78,6 +78,7 @@ TEST_F(Labrc, ErrorsNameTheFileAndLine) {
          "bad.rc:2:", "SLIDER"},
         {"missing include", "#include \"gone.h\"\n", "bad.rc:1:", "gone.h"},
         {"unterminated #if", "#ifdef X\n1 300 { 1 }\n", "bad.rc:", "#endif"},
+        {"continuation at the end of the file", "#ifdef X \\\r", "bad.rc:", "#endif"},
         {"stray #endif", "\n#endif\n", "bad.rc:2:", "#endif"},
         {"#error", "#define A 1\n#if A\n#error stop here\n#endif\n", "bad.rc:3:", "stop here"},
         {"unterminated comment", "/* never\nclosed\n", "bad.rc:1:", "comment"},

@@ -491,7 +491,7 @@ void Preprocessor::Directive(File& f) {
         char c = s[f.pos];
         if (c == '\\' && f.pos + 1 < s.size() && (s[f.pos + 1] == '\n' || s[f.pos + 1] == '\r')) {
             std::size_t nl = s.find('\n', f.pos);
-            f.pos = nl + 1;
+            f.pos = nl == std::string::npos ? s.size() : nl + 1;  // a last line has no newline
             ++f.line;
             line += ' ';
             continue;
