@@ -175,10 +175,16 @@ void TObjWindowBase::DoStepAll(TDC& dc) {
     TObj::DoStepAll(dc);
     for (std::size_t i = 0; i < childWindows.size(); ++i) {
         TObjWindowBase* child = childWindows[i];
-        if (child->WorksNow()) {
-            TObjDCPtr childDC(child);
-            child->DoStepAll(*childDC);
+        if (!child->WorksNow()) {
+            continue;
         }
+        if (!child->GetTheWindow()) {
+            // A control drawing itself as a window has no object window to open a DC on.
+            child->DoStepAll(dc);
+            continue;
+        }
+        TObjDCPtr childDC(child);
+        child->DoStepAll(*childDC);
     }
 }
 

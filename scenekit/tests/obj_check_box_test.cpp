@@ -4,6 +4,7 @@
 
 #include "controls_test_support.h"
 #include "hostlink/display_settings.h"
+#include "scenekit/obj_button.h"
 
 namespace {
 
@@ -130,6 +131,22 @@ TEST_F(ObjCheckBox, ResponseFunctionTakesTheValueAndEventOfTheInformation) {
     box->RfSetState(&info);
     EXPECT_EQ(box->Get(), 1);
     EXPECT_EQ(log, (TLog{"bc 7 1 1", "ev " + allBits + " = 1"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Switches and buttons paint themselves as windows and have no object window: a step of the
+// host passes over them.
+TEST_F(ObjCheckBox, SteppingTheHostPassesOverSwitchesAndButtons) {
+    TObjCheckBox* box = Make(7, 1);
+    new TObjButton(host, 9, TRect(10, 150, 90, 175), 0, 0, nullptr);
+    Open();
+    EXPECT_NO_THROW(host->DoStep(1));
+    EXPECT_NO_THROW(host->DoStep(1));
+    EXPECT_EQ(box->Get(), 1);
+    EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

@@ -1,19 +1,9 @@
 // simshot pictures of the graphics test module: the axes, the curve with its marker, the arrows
 // and the handle where the plot puts them, and the handle dragged by a script.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <optional>
 #include <string>
-#include <utility>
 
 #include "graphicsims_ids.h"
-#include "platform/png.h"
-#include "simshot/run.h"
+#include "simshot/picture.h"
 
 namespace {
 
@@ -31,87 +21,13 @@ constexpr std::uint32_t green = 0x00A000;
 constexpr std::uint32_t yellow = 0xFFFF00;
 constexpr std::uint32_t magenta = 0xFF00FF;
 
-// A picture of the plot: pixels addressed in the plot's coordinates.
-class TPlotPicture {
-  public:
-    TPlotPicture(platform::PngPixels png, int windowX, int windowY)
-        : png(std::move(png)), x0(windowX + plotX), y0(windowY + plotY) {}
-
-    std::uint32_t At(int x, int y) const {
-        const int px = x0 + x;
-        const int py = y0 + y;
-        if (px < 0 || py < 0 || px >= png.width || py >= png.height) {
-            return 0xFFFFFFFFu;
-        }
-        return png.pixels[std::size_t(py) * std::size_t(png.width) + std::size_t(px)] & 0xFFFFFF;
-    }
-    // Whether a pixel of the colour lies within radius of (x, y).
-    bool Near(int x, int y, std::uint32_t color, int radius = 1) const {
-        for (int dy = -radius; dy <= radius; ++dy) {
-            for (int dx = -radius; dx <= radius; ++dx) {
-                if (At(x + dx, y + dy) == color) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
-    // Whether a dark pixel (every channel below 96) lies within radius of (x, y).
-    bool DarkNear(int x, int y, int radius = 1) const {
-        for (int dy = -radius; dy <= radius; ++dy) {
-            for (int dx = -radius; dx <= radius; ++dx) {
-                const std::uint32_t c = At(x + dx, y + dy);
-                if (((c >> 16) & 0xFF) < 96 && ((c >> 8) & 0xFF) < 96 && (c & 0xFF) < 96) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
-
-  private:
-    platform::PngPixels png;
-    int x0;
-    int y0;
-};
-
-class GraphicsShot : public ::testing::Test {
+class GraphicsShot : public TShotTest {
   protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("graphicsims-test-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-        setenv("LAB_WIN_INI", (dir / "WIN.INI").c_str(), 1);
+    // Runs simshot with the script; the picture's pixels in the plot's coordinates.
+    std::optional<TShotPicture> Shoot(const std::string& script, TRun& r) {
+        return TShotTest::Shoot(GRAPHICSIMS_MODULE, "--steps 2 --script '" + script + "'", r,
+                                plotX, plotY);
     }
-    void TearDown() override {
-        unsetenv("LAB_WIN_INI");
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-
-    // Runs simshot with the script and reads its picture back.
-    std::optional<TPlotPicture> Shoot(const std::string& script, TRun& r) {
-        const std::string png = (dir / "plot.png").string();
-        r = RunSimshot(std::string(GRAPHICSIMS_MODULE) + " --steps 2 --script '" + script +
-                       "' -o " + png);
-        if (r.exitCode != 0) {
-            return std::nullopt;
-        }
-        int x = 0, y = 0;
-        const std::size_t at = r.out.find("window at ");
-        if (at == std::string::npos ||
-            std::sscanf(r.out.c_str() + at, "window at %d %d", &x, &y) != 2) {
-            return std::nullopt;
-        }
-        auto picture = platform::ReadPng(png);
-        if (!picture) {
-            return std::nullopt;
-        }
-        return TPlotPicture(std::move(*picture), x, y);
-    }
-
-    std::filesystem::path dir;
 };
 
 // The graph's pixel of (arg, val).

@@ -11,28 +11,15 @@
 #include <string>
 
 #include "platform/png.h"
-#include "simshot/run.h"
+#include "simshot/picture.h"
 #include "testsims_ids.h"
 
 namespace {
 
-class Simshot : public ::testing::Test {
+class Simshot : public TShotTest {
   protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("simshot-test-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-        setenv("LAB_WIN_INI", (dir / "WIN.INI").c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("LAB_WIN_INI");
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
     std::string Png(const char* name) const { return (dir / name).string(); }
 
-    std::filesystem::path dir;
     const std::string module = TESTSIMS_MODULE;
 };
 
