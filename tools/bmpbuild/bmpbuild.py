@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Builds a Windows .BMP file from a bitmap drawn as text.
+"""Builds a Windows .BMP (or .ICO) file from a picture drawn as text.
 
-The text holds comment lines starting with ';', one line "bitmap WIDTH HEIGHT" or
-"bitmap WIDTH HEIGHT mono", and then exactly HEIGHT rows of WIDTH pixel characters.
+The text holds comment lines starting with ';', one line "bitmap WIDTH HEIGHT",
+"bitmap WIDTH HEIGHT mono" or "icon WIDTH HEIGHT", and then exactly HEIGHT rows of WIDTH pixel
+characters. An icon is a 16-colour picture in which '.' is a transparent pixel; it is written as
+an .ICO file with one image, its colour bitmap and its AND mask.
 
 A 16-colour bitmap uses the standard palette, one character a colour:
   '#' black        'r' dark red     'g' dark green   'y' dark yellow
@@ -12,7 +14,7 @@ A 16-colour bitmap uses the standard palette, one character a colour:
 A monochrome bitmap ("mono") uses '#' for a clear (black) bit and '.' for a set (white) bit;
 in a mask a set bit is a transparent pixel.
 
-usage: bmpbuild.py picture.txt out.bmp
+usage: bmpbuild.py picture.txt out.bmp|out.ico
 """
 import struct
 import sys
@@ -30,6 +32,7 @@ MAX_SIDE = 1024
 def parse(path):
     size = None
     mono = False
+    icon = False
     rows = []
     with open(path, encoding='utf-8') as f:
         for number, line in enumerate(f, 1):
@@ -38,9 +41,11 @@ def parse(path):
                 continue
             if size is None:
                 parts = line.split()
-                if (len(parts) not in (3, 4) or parts[0] != 'bitmap' or
-                        (len(parts) == 4 and parts[3] != 'mono')):
-                    sys.exit(f'{path}:{number}: expected "bitmap WIDTH HEIGHT [mono]"')
+                if (len(parts) not in (3, 4) or parts[0] not in ('bitmap', 'icon') or
+                        (len(parts) == 4 and (parts[0] != 'bitmap' or parts[3] != 'mono'))):
+                    sys.exit(f'{path}:{number}: expected "bitmap WIDTH HEIGHT [mono]" or '
+                             '"icon WIDTH HEIGHT"')
+                icon = parts[0] == 'icon'
                 try:
                     size = (int(parts[1]), int(parts[2]))
                 except ValueError:
@@ -50,6 +55,8 @@ def parse(path):
                 mono = len(parts) == 4
                 continue
             palette = dict(MONO if mono else COLOURS)
+            if icon:
+                palette['.'] = None
             bad = set(line) - set(palette)
             if bad:
                 sys.exit(f'{path}:{number}: unknown pixel characters {sorted(bad)}')
@@ -60,7 +67,34 @@ def parse(path):
         sys.exit(f'{path}: no "bitmap" line')
     if len(rows) != size[1]:
         sys.exit(f'{path}: {len(rows)} rows, expected {size[1]}')
-    return size, mono, rows
+    return size, mono, icon, rows
+
+
+def pixel_rows(rows, index, bits, width):
+    """The rows bottom-up, each padded to 32 bits."""
+    stride = ((width * bits + 31) // 32) * 4
+    out = bytearray()
+    for row in reversed(rows):
+        value = 0
+        for ch in row:
+            value = (value << bits) | index(ch)
+        value <<= stride * 8 - width * bits
+        out += value.to_bytes(stride, 'big')
+    return bytes(out)
+
+
+def build_icon(size, rows):
+    width, height = size
+    index = {ch: i for i, (ch, _) in enumerate(COLOURS)}
+    xor = pixel_rows(rows, lambda ch: 0 if ch == '.' else index[ch], 4, width)
+    mask = pixel_rows(rows, lambda ch: 1 if ch == '.' else 0, 1, width)
+    palette = b''.join(struct.pack('BBBB', b, g, r, 0) for _, (r, g, b) in COLOURS)
+    info = struct.pack('<IiiHHIIiiII', 40, width, height * 2, 1, 4, 0, len(xor) + len(mask), 0,
+                       0, 16, 0)
+    image = info + palette + xor + mask
+    header = struct.pack('<HHH', 0, 1, 1)
+    entry = struct.pack('<BBBBHHII', width % 256, height % 256, 16, 0, 1, 4, len(image), 6 + 16)
+    return header + entry + image
 
 
 def build(size, mono, rows):
@@ -88,9 +122,11 @@ def build(size, mono, rows):
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
-    size, mono, rows = parse(sys.argv[1])
+    size, mono, icon, rows = parse(sys.argv[1])
+    if icon != sys.argv[2].lower().endswith('.ico'):
+        sys.exit(f'{sys.argv[1]}: an icon is written to .ico, a bitmap to .bmp')
     with open(sys.argv[2], 'wb') as f:
-        f.write(build(size, mono, rows))
+        f.write(build_icon(size, rows) if icon else build(size, mono, rows))
 
 
 if __name__ == '__main__':
