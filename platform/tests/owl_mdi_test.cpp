@@ -6,6 +6,7 @@
 #include "owl/controlb.h"
 #include "owl/decmdifr.h"
 #include "owl/statusba.h"
+#include "../tests/data/rc/test_ids.h"
 #include "owl_fixture.h"
 #include "platform/harness.h"
 
@@ -298,6 +299,63 @@ TEST_F(OwlMdiTest, MenuCommandsReachTheActiveChildBeforeTheFrame) {
     TRect after = InClient(client_->GetActiveMDIChild()->HWindow);
     EXPECT_EQ(after, TRect(TPoint(0, 0), client_->GetClientRect().Size()));
     EXPECT_NE(before, after);
+}
+
+}  // namespace
+
+namespace {
+
+// The pixels of a minimized child's picture, read from the screen.
+std::vector<COLORREF> IconPixels(HWND child) {
+    POINT origin{0, 0};
+    ::ClientToScreen(child, &origin);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            pixels.push_back(platform::harness::GetScreenPixel(origin.x + x, origin.y + y));
+        }
+    }
+    return pixels;
+}
+
+// The icon drawn on the workspace colour, as a minimized frame with it shows it.
+std::vector<COLORREF> Drawn(HICON icon) {
+    HDC screen = ::GetDC(nullptr);
+    HDC dc = ::CreateCompatibleDC(screen);
+    HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 32, 32);
+    ::ReleaseDC(nullptr, screen);
+    HGDIOBJ old = ::SelectObject(dc, bitmap);
+    RECT all{0, 0, 32, 32};
+    ::FillRect(dc, &all, ::GetSysColorBrush(COLOR_APPWORKSPACE));
+    ::DrawIcon(dc, 0, 0, icon);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            pixels.push_back(::GetPixel(dc, x, y));
+        }
+    }
+    ::SelectObject(dc, old);
+    ::DeleteObject(bitmap);
+    ::DeleteDC(dc);
+    return pixels;
+}
+
+TEST_F(OwlMdiTest, AMinimizedFrameShowsItsOwnIconOrTheStandardOne) {
+    TModule program("program", ::GetModuleHandle(nullptr));
+    TTestChild* plain = NewChild("Plain");
+    TTestChild* own = NewChild("Own");
+    own->SetIcon(&program, TResId(IDI_TEST));
+    plain->Show(SW_MINIMIZE);
+    own->Show(SW_MINIMIZE);
+    platform::harness::PumpUntilIdle();
+    ASSERT_TRUE(own->IsIconic());
+    EXPECT_EQ(IconPixels(own->HWindow),
+              Drawn(::LoadIcon(program.GetInstance(), MAKEINTRESOURCE(IDI_TEST))));
+    EXPECT_EQ(IconPixels(plain->HWindow), Drawn(::LoadIcon(nullptr, IDI_APPLICATION)));
+    // Restored, the frame paints as before.
+    own->Show(SW_RESTORE);
+    platform::harness::PumpUntilIdle();
+    EXPECT_FALSE(own->IsIconic());
 }
 
 }  // namespace

@@ -21,6 +21,10 @@ class TFrameWindow : virtual public TWindow {
     virtual bool SetMenu(HMENU newMenu);
     HMENU GetMenu() const { return HMenu; }
 
+    // The picture the frame shows while minimized: icon iconResId of iconModule (a null module
+    // or resource id: none, the class's icon shows).
+    bool SetIcon(TModule* iconModule, TResId iconResId);
+
     // The window that command messages start from: the focus window when it is the frame
     // or inside it, else the client window, else the frame.
     HWND GetCommandTarget() const;
@@ -40,6 +44,9 @@ class TFrameWindow : virtual public TWindow {
     void EvActivate(uint active, bool minimized, HWND hWndOther);
     // Runs the command enablers of the popup's items before it opens.
     void EvInitMenuPopup(HMENU hPopupMenu, uint index, bool sysMenu);
+    // While minimized: its own icon on the workspace colour, else the default processing's.
+    void EvPaint();
+    bool EvEraseBkgnd(HDC hDC);
 
   protected:
     TFrameWindow();
@@ -56,6 +63,8 @@ class TFrameWindow : virtual public TWindow {
     HWND HWndRestoreFocus = nullptr;
     TResId MenuResId;
     HMENU HMenu = nullptr;
+    TModule* IconModule = nullptr;
+    TResId IconResId;
 
     DECLARE_RESPONSE_TABLE(TFrameWindow);
 };

@@ -61,7 +61,9 @@ bool Notifies(HWND h) {
 }
 
 int HeightOf(HWND h, const ListBox& lb, int i) {
-    return Variable(h) ? lb.items[std::size_t(i)].height : lb.itemHeight;
+    // Outside the items (the focus of an empty list) the default height.
+    const bool item = i >= 0 && std::size_t(i) < lb.items.size();
+    return Variable(h) && item ? lb.items[std::size_t(i)].height : lb.itemHeight;
 }
 
 int ClientHeight(HWND h) {

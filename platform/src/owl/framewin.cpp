@@ -5,7 +5,8 @@
 #include "owl/menu.h"
 
 DEFINE_RESPONSE_TABLE1(TFrameWindow, TWindow)
-EV_WM_SIZE, EV_WM_SETFOCUS, EV_WM_ACTIVATE, EV_WM_INITMENUPOPUP, END_RESPONSE_TABLE;
+EV_WM_SIZE, EV_WM_SETFOCUS, EV_WM_ACTIVATE, EV_WM_INITMENUPOPUP, EV_WM_PAINT, EV_WM_ERASEBKGND,
+    END_RESPONSE_TABLE;
 
 TFrameWindow::TFrameWindow() = default;
 
@@ -25,6 +26,53 @@ TFrameWindow::TFrameWindow(HWND hWnd, TModule* module) : TWindow(hWnd, module) {
 }
 
 TFrameWindow::~TFrameWindow() = default;
+
+bool TFrameWindow::SetIcon(TModule* iconModule, TResId iconResId) {
+    IconModule = iconModule;
+    IconResId = iconResId;
+    if (HWindow && ::IsIconic(HWindow)) {
+        ::InvalidateRect(HWindow, nullptr, TRUE);
+    }
+    return true;
+}
+
+namespace {
+
+// The frame's own icon, or null.
+HICON OwnIcon(TModule* module, const TResId& resId) {
+    if (!module || !resId.GetPointerRepresentation()) {
+        return nullptr;
+    }
+    return ::LoadIcon(module->GetInstance(), resId.GetPointerRepresentation());
+}
+
+}  // namespace
+
+void TFrameWindow::EvPaint() {
+    if (!IsIconic()) {
+        TWindow::EvPaint();
+        return;
+    }
+    HICON icon = OwnIcon(IconModule, IconResId);
+    if (!icon) {
+        DefaultProcessing();  // the class's or the standard icon
+        return;
+    }
+    PAINTSTRUCT ps;
+    HDC dc = ::BeginPaint(HWindow, &ps);
+    RECT rc;
+    ::GetClientRect(HWindow, &rc);
+    ::FillRect(dc, &rc, ::GetSysColorBrush(COLOR_APPWORKSPACE));
+    ::DrawIcon(dc, 0, 0, icon);
+    ::EndPaint(HWindow, &ps);
+}
+
+bool TFrameWindow::EvEraseBkgnd(HDC hDC) {
+    if (IsIconic()) {
+        return OwnIcon(IconModule, IconResId) ? true : DefaultProcessing() != 0;
+    }
+    return TWindow::EvEraseBkgnd(hDC);
+}
 
 void TFrameWindow::Init(TWindow* clientWnd, bool shrinkToClient) {
     if (!Initialized) {
