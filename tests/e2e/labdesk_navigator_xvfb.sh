@@ -10,104 +10,9 @@ set -u
 
 build=${1:?usage: labdesk_navigator_xvfb.sh BUILD_DIR path/to/tests/e2e}
 e2e=${2:?usage: labdesk_navigator_xvfb.sh BUILD_DIR path/to/tests/e2e}
-. "$e2e/xvfb_session.sh"
-e2e_require labdesk_navigator_xvfb Xvfb xdotool python3 timeout cmake
-
-work=$(mktemp -d)
-xvfb_pid=
-desk_pid=
-cleanup() {
-    [ -n "$desk_pid" ] && kill "$desk_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "labdesk_navigator_xvfb: $*" >&2
-    # E2E_KEEP=DIR keeps the screens taken so far.
-    [ -n "${E2E_KEEP:-}" ] && mkdir -p "$E2E_KEEP" && cp "$work"/shot* "$E2E_KEEP"/ 2>/dev/null
-    for f in install.log desk.out desk.err xvfb.log; do
-        if [ -s "$work/$f" ]; then
-            echo "--- $f" >&2
-            tail -40 "$work/$f" >&2
-        fi
-    done
-    exit 1
-}
-
-timeout 120 cmake --install "$build" --prefix "$work/lab" >"$work/install.log" 2>&1 ||
-    fail "cannot install the laboratory"
-[ -x "$work/lab/labdesk" ] || fail "the installation has no labdesk"
-
-e2e_start_xvfb "$work" || fail "Xvfb did not start"
-screen="$work/Xvfb_screen0"
-mkdir -m 700 "$work/instances"
-(cd "$work/lab" && SDL_AUDIODRIVER=dummy LAB_WIN_INI="$work/WIN.INI" \
-    LAB_INSTANCE_DIR="$work/instances" LAB_SCREEN_SIZE=1024x768 exec ./labdesk) \
-    >"$work/desk.out" 2>"$work/desk.err" &
-desk_pid=$!
-
-running() {
-    kill -0 "$desk_pid" 2>/dev/null
-}
-window=
-find_window() {
-    running || fail "labdesk ended early"
-    window=$(timeout 5 xdotool search --onlyvisible --name '^labdesk$' 2>/dev/null | head -n 1)
-    [ -n "$window" ]
-}
-e2e_wait_until 200 find_window || fail "no visible labdesk window appeared"
-sleep 1
-
-# The desktop window's top-left corner on the X screen (the screen is shown unzoomed: 1024 x 768
-# on a 1280 x 1024 X screen); then the pointer goes off the window.
-timeout 5 xdotool mousemove --window "$window" 0 0 || fail "xdotool mousemove failed"
-eval "$(timeout 5 xdotool getmouselocation --shell)"
-ox=$X
-oy=$Y
-park() {
-    timeout 5 xdotool mousemove 1279 1023
-}
-park
-
-# The navigator opens with the desktop at a fixed place of the fresh profile's frame: its list
-# box (400 x 300, lines of 34 pixels) has its client area's top-left at (9, 97) of the screen.
-lx=$((ox + 9))
-ly=$((oy + 97))
-line_y() {
-    echo $((ly + 34 * $1 + 17))
-}
-# The text of a line at a level starts 80 pixels right of the level's indentation.
-text_x() {
-    echo $((lx + 34 * $1 + 100))
-}
-marker_x=$((lx + 21))
-
-snap=0
-snapshot() {
-    snap=$((snap + 1))
-    sleep "${1:-0.8}"
-    cp "$screen" "$work/shot$snap" || fail "cannot copy the X screen"
-    shot="$work/shot$snap"
-}
-area() {
-    python3 "$e2e/screen_area.py" "$@" || fail "cannot measure the screen"
-}
-click() {
-    timeout 5 xdotool mousemove "$1" "$2" click 1 || fail "xdotool click failed"
-    park
-}
-double_click() {
-    timeout 5 xdotool mousemove "$1" "$2" click --repeat 2 --delay 60 1 ||
-        fail "xdotool double click failed"
-    park
-}
-# Dark (text) pixels in the text column of a line at a level.
-line_text() {
-    y=$((ly + 34 * $1))
-    area dark "$2" "$(text_x "$3")" $((y + 8)) $((lx + 380)) $((y + 26))
-}
+e2e_name=labdesk_navigator_xvfb
+. "$e2e/labdesk_session.sh"
+labdesk_start
 
 snapshot 0.5
 [ "$(area count "$shot" "$lx" "$ly" $((lx + 380)) $((ly + 290)) 255 255 255)" -gt 50000 ] ||
@@ -174,14 +79,5 @@ snapshot 1.0
 playing=$(area diff "$movie1" "$shot" $desk)
 [ "$playing" -gt 50 ] || fail "the movie does not play ($playing pixels changed in a second)"
 
-timeout 10 python3 "$e2e/close_window.py" "$window" || fail "cannot ask the window to close"
-ended() {
-    ! running
-}
-e2e_wait_until 150 ended || fail "labdesk did not end after closing"
-wait "$desk_pid"
-status=$?
-desk_pid=
-[ $status -eq 0 ] || fail "labdesk exited with $status"
-[ -n "${E2E_KEEP:-}" ] && mkdir -p "$E2E_KEEP" && cp "$work"/shot* "$E2E_KEEP"/
+labdesk_finish
 echo "labdesk_navigator_xvfb: expanded, played a sound, opened a problem and a playing movie"

@@ -4,7 +4,9 @@
   screen_area.py count FILE L T R B R G B    pixels of colour (R, G, B) in [L, R) x [T, B)
   screen_area.py diff FILE1 FILE2 L T R B    pixels that differ between the two dumps
   screen_area.py dark FILE L T R B           pixels whose channels are all below 96
-Prints the number."""
+  screen_area.py box FILE L T R B R G B N    "L T R B" bounding the pixels of colour (R, G, B)
+                                             in the area, or "none" when there are N or fewer
+Prints the number (or the box)."""
 import struct
 import sys
 
@@ -60,6 +62,18 @@ def main():
         d = Dump(args[1])
         l, t, r, b = map(int, args[2:])
         print(sum(1 for _, _, p in d.area(l, t, r, b) if p and max(p) < 96))
+    elif len(args) == 10 and args[0] == "box":
+        d = Dump(args[1])
+        l, t, r, b, cr, cg, cb, least = map(int, args[2:])
+        xs, ys = [], []
+        for x, y, p in d.area(l, t, r, b):
+            if p == (cr, cg, cb):
+                xs.append(x)
+                ys.append(y)
+        if len(xs) > least:
+            print("%d %d %d %d" % (min(xs), min(ys), max(xs) + 1, max(ys) + 1))
+        else:
+            print("none")
     else:
         sys.exit(__doc__)
 

@@ -1,0 +1,56 @@
+#include "potential_lines.h"
+
+#include "chargemap_ids.h"
+#include "electric_control.h"
+#include "line_painter.h"
+#include "owl/gdiobjec.h"
+#include "scenekit/ev_handler.h"
+#include "scenekit/ev_info.h"
+#include "scenekit/host_window.h"
+#include "scenekit/savers.h"
+
+TPotentialLines::TPotentialLines(TElectricControl* view, int id, TColor colour)
+    : TRgn(view, id, TPoint(view->Width() / 2 - 1, view->Height() / 2 - 1)), colour(colour) {
+    field.q1 = view->GetQ1();
+    field.q2 = view->GetQ2();
+    const int w = view->Width();
+    const int h = view->Height();
+    field.bounds = TRect(-w / 2, -h / 2, w / 2, h / 2);
+    THostWindow* host = view->GetHost();
+    new TEvHandler<TPotentialLines>(host, ID_CHARGE1, TEvent::evSet, this,
+                                    &TPotentialLines::RfSetQ1);
+    new TEvHandler<TPotentialLines>(host, ID_CHARGE2, TEvent::evSet, this,
+                                    &TPotentialLines::RfSetQ2);
+    new TEvHandler<TPotentialLines>(host, ID_CONFIG, TEvent::evSet, this,
+                                    &TPotentialLines::RfSetConfiguration);
+}
+
+void TPotentialLines::Show(TDC& dc) const {
+    TPenSaver saver(dc);
+    TPen pen(colour, 1, PS_SOLID);
+    dc.SelectObject(pen);
+    TDCLinePainter painter(dc);
+    TraceEquipotentials(field, painter);
+}
+
+void TPotentialLines::RfSetQ1(const TEvInfoBase* info) {
+    if (const auto* v = EvInfoCast<double>(info, "ELE_OBJ2", 212)) {
+        field.q1 = *v->GetData();
+    }
+}
+
+void TPotentialLines::RfSetQ2(const TEvInfoBase* info) {
+    if (const auto* v = EvInfoCast<double>(info, "ELE_OBJ2", 223)) {
+        field.q2 = *v->GetData();
+    }
+}
+
+void TPotentialLines::RfSetConfiguration(const TEvInfoBase* info) {
+    if (const auto* v = EvInfoCast<int>(info, "ELE_OBJ2", 234)) {
+        if (*v->GetData() == 0) {
+            field.oneCharge = 1;
+        } else if (*v->GetData() == 1) {
+            field.oneCharge = 0;
+        }
+    }
+}

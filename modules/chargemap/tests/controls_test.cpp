@@ -1,0 +1,87 @@
+// The hosting program's view of the point-charge window: the controls found by their names in
+// the window's registrars, and the modes the window opens in.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "chargemap_ids.h"
+#include "chargemap_modes.h"
+#include "common/simulation_exports.h"
+#include "hostlink/simulation_window.h"
+#include "platform/harness.h"
+#include "scenekit/host_window.h"
+#include "win/windows.h"
+
+namespace {
+
+class ChargeMapControls : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        module = LoadLibrary(CHARGEMAP_MODULE);
+        ASSERT_GE(reinterpret_cast<std::uintptr_t>(module), 32u);
+        auto getNum = reinterpret_cast<lab::simulation_exports::TGetNum>(
+            GetProcAddress(module, lab::simulation_exports::getNum));
+        auto getResId = reinterpret_cast<lab::simulation_exports::TGetResId>(
+            GetProcAddress(module, lab::simulation_exports::getResId));
+        auto create = reinterpret_cast<lab::simulation_exports::TCreateWindow>(
+            GetProcAddress(module, lab::simulation_exports::createWindow));
+        ASSERT_TRUE(getNum && getResId && create);
+        ASSERT_EQ(getNum(), 1);
+        ASSERT_EQ(getResId(0), IDSIM_CHARGES);
+        window.reset(create(0));
+        ASSERT_NE(window, nullptr);
+    }
+    void TearDown() override {
+        window.reset();
+        if (reinterpret_cast<std::uintptr_t>(module) >= 32u) {
+            FreeLibrary(module);
+        }
+    }
+
+    template <class TRegistrar>
+    int IdOf(const TRegistrar& registrar, const std::string& name) {
+        const int i = registrar.Find(name);
+        if (i == TControlRegistrarImpl::kNotFound) {
+            return 0;
+        }
+        return registrar[i]->GetId();
+    }
+
+    platform::harness::Session session;
+    HINSTANCE module = nullptr;
+    std::unique_ptr<TSimulationWindow> window;
+};
+
+TEST_F(ChargeMapControls, TheHostingProgramFindsEveryControlByItsName) {
+    TSimulationWindow& w = *window;
+    EXPECT_EQ(IdOf(w.fcRegistrar, "distance"), ID_DISTANCE);
+    EXPECT_EQ(IdOf(w.fcRegistrar, "q1"), ID_CHARGE1);
+    EXPECT_EQ(IdOf(w.fcRegistrar, "q2"), ID_CHARGE2);
+    EXPECT_EQ(IdOf(w.icRegistrar, "mode"), ID_CONFIG);
+    EXPECT_EQ(IdOf(w.pcRegistrar, "probe"), ID_PROBE);
+    // The names the hosting program knows: "equipotential_lines" is the box of the force
+    // lines, "force_lines" that of the equipotentials.
+    EXPECT_EQ(IdOf(w.bcRegistrar, "equipotential_lines"), ID_FORCESWITCH);
+    EXPECT_EQ(IdOf(w.bcRegistrar, "force_lines"), ID_EQUISWITCH);
+    EXPECT_EQ(IdOf(w.shRegistrar, "output_field_intensity"), ID_FIELDBOX);
+    EXPECT_EQ(IdOf(w.shRegistrar, "output_potential"), ID_POTENTIALBOX);
+    EXPECT_EQ(IdOf(w.shRegistrar, "sign"), ID_SINGLESIGN);
+    EXPECT_EQ(IdOf(w.shRegistrar, "first_sign"), ID_FIRSTSIGN);
+    EXPECT_EQ(IdOf(w.shRegistrar, "second_sign"), ID_SECONDSIGN);
+    EXPECT_EQ(w.fcRegistrar.Find("d"), TControlRegistrarImpl::kNotFound);
+}
+
+TEST_F(ChargeMapControls, OpensWithTwoChargesAndBothKindsOfLines) {
+    auto* host = dynamic_cast<THostWindow*>(window.get());
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->GetCurrentMode().Bits(), 0x6Eu);
+    EXPECT_EQ(host->GetCurrentMode(), modeTwoCharges | modeForceLines | modeEquipotentials |
+                                          modeSecondNegative | modeFirstPositive);
+    const TSize size = window->Size();
+    EXPECT_EQ(size.cx, 392);
+    EXPECT_EQ(size.cy, 371);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+# Shell helpers of the end-to-end tests that drive the installed laboratory under Xvfb; source
+# this file after setting e2e_name, build (the build directory) and e2e (this folder), then call
+# labdesk_start. Every wait is bounded.
+#
+# labdesk_start installs the laboratory into a directory of its own, starts Xvfb and labdesk
+# there on the SDL2 back end with a fresh profile, and finds its window. Afterwards: ox, oy (the
+# desktop window's top-left on the X screen, shown unzoomed), lx, ly (the navigator list box's
+# client top-left), and the helpers below. labdesk_finish closes the program as a window
+# manager's close button does and expects a clean end. E2E_KEEP=DIR keeps the screens taken.
+
+. "$e2e/xvfb_session.sh"
+e2e_require "$e2e_name" Xvfb xdotool python3 timeout cmake
+
+work=$(mktemp -d)
+xvfb_pid=
+desk_pid=
+labdesk_cleanup() {
+    [ -n "$desk_pid" ] && kill "$desk_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap labdesk_cleanup EXIT
+
+keep_shots() {
+    [ -n "${E2E_KEEP:-}" ] && mkdir -p "$E2E_KEEP" && cp "$work"/shot* "$E2E_KEEP"/ 2>/dev/null
+    return 0
+}
+fail() {
+    echo "$e2e_name: $*" >&2
+    keep_shots
+    for f in install.log desk.out desk.err xvfb.log; do
+        if [ -s "$work/$f" ]; then
+            echo "--- $f" >&2
+            tail -40 "$work/$f" >&2
+        fi
+    done
+    exit 1
+}
+running() {
+    kill -0 "$desk_pid" 2>/dev/null
+}
+# The pointer off the window (Xvfb draws it into its screen).
+park() {
+    timeout 5 xdotool mousemove 1279 1023
+}
+
+labdesk_start() {
+    timeout 120 cmake --install "$build" --prefix "$work/lab" >"$work/install.log" 2>&1 ||
+        fail "cannot install the laboratory"
+    [ -x "$work/lab/labdesk" ] || fail "the installation has no labdesk"
+    e2e_start_xvfb "$work" || fail "Xvfb did not start"
+    screen="$work/Xvfb_screen0"
+    mkdir -m 700 "$work/instances"
+    (cd "$work/lab" && SDL_AUDIODRIVER=dummy LAB_WIN_INI="$work/WIN.INI" \
+        LAB_INSTANCE_DIR="$work/instances" LAB_SCREEN_SIZE=1024x768 exec ./labdesk) \
+        >"$work/desk.out" 2>"$work/desk.err" &
+    desk_pid=$!
+    window=
+    find_window() {
+        running || fail "labdesk ended early"
+        window=$(timeout 5 xdotool search --onlyvisible --name '^labdesk$' 2>/dev/null |
+            head -n 1)
+        [ -n "$window" ]
+    }
+    e2e_wait_until 200 find_window || fail "no visible labdesk window appeared"
+    sleep 1
+    timeout 5 xdotool mousemove --window "$window" 0 0 || fail "xdotool mousemove failed"
+    eval "$(timeout 5 xdotool getmouselocation --shell)"
+    ox=$X
+    oy=$Y
+    park
+    # The navigator opens with the desktop at a fixed place of the fresh profile's frame: its
+    # list box (400 x 300, lines of 34 pixels) has its client area's top-left at (9, 97).
+    lx=$((ox + 9))
+    ly=$((oy + 97))
+    marker_x=$((lx + 21))
+    snap=0
+}
+
+labdesk_finish() {
+    timeout 10 python3 "$e2e/close_window.py" "$window" || fail "cannot ask the window to close"
+    ended() {
+        ! running
+    }
+    e2e_wait_until 150 ended || fail "labdesk did not end after closing"
+    wait "$desk_pid"
+    status=$?
+    desk_pid=
+    [ $status -eq 0 ] || fail "labdesk exited with $status"
+    keep_shots
+}
+
+# The middle of navigator line N.
+line_y() {
+    echo $((ly + 34 * $1 + 17))
+}
+# The text of a line at level N starts 80 pixels right of the level's indentation.
+text_x() {
+    echo $((lx + 34 * $1 + 100))
+}
+# snapshot [SECONDS]: waits, then copies the X screen to the next shot file, named in $shot.
+snapshot() {
+    snap=$((snap + 1))
+    sleep "${1:-0.8}"
+    cp "$screen" "$work/shot$snap" || fail "cannot copy the X screen"
+    shot="$work/shot$snap"
+}
+area() {
+    python3 "$e2e/screen_area.py" "$@" || fail "cannot measure the screen"
+}
+click() {
+    timeout 5 xdotool mousemove "$1" "$2" click 1 || fail "xdotool click failed"
+    park
+}
+double_click() {
+    timeout 5 xdotool mousemove "$1" "$2" click --repeat 2 --delay 60 1 ||
+        fail "xdotool double click failed"
+    park
+}
+# line_text N SHOT LEVEL: dark (text) pixels in the text column of navigator line N.
+line_text() {
+    y=$((ly + 34 * $1))
+    area dark "$2" "$(text_x "$3")" $((y + 8)) $((lx + 380)) $((y + 26))
+}
