@@ -19,16 +19,17 @@ green_box() {
     area box "$1" $((ox + 2)) $((oy + 75)) $((ox + 1022)) $((oy + 766)) 0 128 0 500
 }
 
-snapshot 0.5
-[ "$(line_text 0 "$shot" 0)" -gt 20 ] || fail "the root section is not listed"
+# line_listed LINE LEVEL: the line shows a text at the level.
+line_listed() {
+    [ "$(line_text "$1" "$shot" "$2")" -gt 20 ]
+}
+shown 50 line_listed 0 0 || fail "the root section is not listed"
 
 # The root section lists its topics; "Электричество и магнетизм" is the fourth.
 double_click "$(text_x 0)" "$(line_y 0)"
-snapshot
-[ "$(line_text 4 "$shot" 1)" -gt 20 ] || fail "the section of electricity is not listed"
+shown 50 line_listed 4 1 || fail "the section of electricity is not listed"
 click "$marker_x" "$(line_y 4)"
-snapshot
-[ "$(line_text 5 "$shot" 2)" -gt 20 ] || fail "the point-charge simulation is not listed"
+shown 50 line_listed 5 2 || fail "the point-charge simulation is not listed"
 before="$shot"
 [ "$(green_box "$before")" = none ] || fail "force lines are on the screen before opening"
 
@@ -66,19 +67,18 @@ sleep 0.3
 timeout 5 xdotool mousemove $((vl + 170)) $((vt + 90)) || fail "cannot drag"
 sleep 0.3
 timeout 5 xdotool mousemove $((vl + 186)) $((vt + 110)) || fail "cannot drag"
-snapshot 1.0
-held="$shot"
+# readout_differs N: more than N pixels of the field strength read-out differ from the opening.
+readout_differs() {
+    # shellcheck disable=SC2086
+    [ "$(area diff "$opened" "$shot" $box)" -gt "$1" ]
+}
+shown 50 readout_differs 20 || fail "the field strength read-out did not change"
 timeout 5 xdotool mouseup 1 || fail "cannot release"
 park
-snapshot 1.0
-released="$shot"
-running || fail "labdesk ended while the probe was dragged"
-# shellcheck disable=SC2086
-changed=$(area diff "$opened" "$held" $box)
-[ "$changed" -gt 20 ] || fail "the field strength read-out did not change ($changed pixels)"
-# shellcheck disable=SC2086
-back=$(area diff "$opened" "$released" $box)
-[ "$back" -lt 5 ] || fail "the read-out did not return to zero after the release ($back pixels)"
+readout_back() {
+    ! readout_differs 4
+}
+shown 50 readout_back || fail "the read-out did not return to zero after the release"
 
 labdesk_finish
 echo "chargemap_xvfb: opened the field of point charges and read the field at the probe"

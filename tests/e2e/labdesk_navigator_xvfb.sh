@@ -14,70 +14,79 @@ e2e_name=labdesk_navigator_xvfb
 . "$e2e/labdesk_session.sh"
 labdesk_start
 
-snapshot 0.5
-[ "$(area count "$shot" "$lx" "$ly" $((lx + 380)) $((ly + 290)) 255 255 255)" -gt 50000 ] ||
-    fail "the navigator's white list is not at its place"
-[ "$(line_text 0 "$shot" 0)" -gt 20 ] || fail "the root section is not listed"
-[ "$(line_text 1 "$shot" 1)" -eq 0 ] || fail "the root section is expanded at the start"
+# The navigator shows the root section alone.
+root_alone() {
+    [ "$(area count "$shot" "$lx" "$ly" $((lx + 380)) $((ly + 290)) 255 255 255)" -gt 50000 ] &&
+        [ "$(line_text 0 "$shot" 0)" -gt 20 ] && [ "$(line_text 1 "$shot" 1)" -eq 0 ]
+}
+shown 50 root_alone || fail "the navigator does not show the root section alone"
+
+# lines_listed LEVEL LINE...: each line shows a text at the level.
+lines_listed() {
+    level=$1
+    shift
+    for i in "$@"; do
+        [ "$(line_text "$i" "$shot" "$level")" -gt 20 ] || return 1
+    done
+}
 
 # A double click on the root section "Lumetra" lists its six topics.
 double_click "$(text_x 0)" "$(line_y 0)"
-snapshot
-for i in 1 2 3 4 5 6; do
-    [ "$(line_text "$i" "$shot" 1)" -gt 20 ] || fail "topic line $i is missing after expanding"
-done
+shown 50 lines_listed 1 1 2 3 4 5 6 || fail "the topics are not listed after expanding"
 
 # A click on the marker of "Механика" expands it: two simulations and the movie.
 click "$marker_x" "$(line_y 1)"
-snapshot
-[ "$(line_text 2 "$shot" 2)" -gt 20 ] || fail "the first simulation of Механика is not listed"
-[ "$(line_text 4 "$shot" 2)" -gt 20 ] || fail "the movie of Механика is not listed"
+shown 50 lines_listed 2 2 3 4 || fail "Механика does not list its simulations and the movie"
 
 # The second simulation (line 3) has a sound, an explanation and a problem child.
 click "$marker_x" "$(line_y 3)"
-snapshot
-for i in 4 5 6; do
-    [ "$(line_text "$i" "$shot" 3)" -gt 20 ] || fail "child line $i of the simulation is missing"
-done
-before="$shot"
+shown 50 lines_listed 3 4 5 6 || fail "the simulation's children are not listed"
 
 # The desktop client of the fresh profile's frame (768 x 576 at the screen's top-left).
 desk="$((ox + 2)) $((oy + 75)) $((ox + 764)) $((oy + 553))"
 # Grey window face where the navigator's list was.
 face_on_list() {
-    area count "$1" $((lx + 30)) $((ly + 40)) $((lx + 380)) $((ly + 260)) 192 192 192
+    area count "$shot" $((lx + 30)) $((ly + 40)) $((lx + 380)) $((ly + 260)) 192 192 192
 }
 
 # Its sound plays without opening anything.
 double_click "$(text_x 3)" "$(line_y 4)"
-snapshot
+snapshot 1.0
 running || fail "labdesk ended after the sound"
-[ "$(face_on_list "$shot")" -lt 1000 ] || fail "the sound node opened a window"
+[ "$(face_on_list)" -lt 1000 ] || fail "the sound node opened a window"
 
-# Its problem opens a window on the desktop, over the navigator, with the grey face of a form.
+# Its problem opens a window on the desktop, over the navigator, with the grey face of a form
+# and the statement.
+problem_open() {
+    [ "$(face_on_list)" -gt 30000 ] &&
+        [ "$(area dark "$shot" $((lx + 30)) $((ly + 30)) $((lx + 400)) $((ly + 150)))" -gt 300 ]
+}
 double_click "$(text_x 3)" "$(line_y 6)"
-snapshot 1.2
-problem="$shot"
-[ "$(face_on_list "$problem")" -gt 30000 ] || fail "no problem window opened"
-# shellcheck disable=SC2086
-[ "$(area dark "$problem" $((lx + 30)) $((ly + 30)) $((lx + 400)) $((ly + 150)))" -gt 300 ] ||
-    fail "the problem window shows no statement"
+shown 60 problem_open || fail "no problem window with its statement opened"
 
 # The navigator comes back to the front with a click on its caption; the movie (line 7) opens
 # in its own frame and plays.
+navigator_front() {
+    [ "$(face_on_list)" -lt 1000 ]
+}
 click $((lx + 150)) $((ly - 11))
-snapshot
-[ "$(face_on_list "$shot")" -lt 1000 ] || fail "the navigator did not come to the front"
+shown 50 navigator_front || fail "the navigator did not come to the front"
+# The movie's picture: a falling ball under a light blue sky.
+movie_shown() {
+    # shellcheck disable=SC2086
+    [ "$(area count "$shot" $desk 176 207 240)" -gt 5000 ]
+}
 double_click "$(text_x 2)" "$(line_y 7)"
-snapshot 1.5
-movie1="$shot"
+shown 60 movie_shown || fail "no movie frame opened"
 # shellcheck disable=SC2086
-changed=$(area diff "$problem" "$movie1" $desk)
-[ "$changed" -gt 3000 ] || fail "no movie frame opened ($changed pixels changed)"
-snapshot 1.0
-# shellcheck disable=SC2086
-playing=$(area diff "$movie1" "$shot" $desk)
-[ "$playing" -gt 50 ] || fail "the movie does not play ($playing pixels changed in a second)"
+picture=$(area box "$shot" $desk 176 207 240 5000)
+first="$shot"
+# playing: the movie's picture differs from the first screen taken of it.
+playing() {
+    # shellcheck disable=SC2086
+    [ "$(area diff "$first" "$shot" $picture)" -gt 50 ]
+}
+shown 40 playing || fail "the movie does not play"
 
 labdesk_finish
 echo "labdesk_navigator_xvfb: expanded, played a sound, opened a problem and a playing movie"

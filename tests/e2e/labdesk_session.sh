@@ -108,6 +108,19 @@ snapshot() {
 area() {
     python3 "$e2e/screen_area.py" "$@" || fail "cannot measure the screen"
 }
+# shown TENTHS CHECK [ARGS...]: takes screens until CHECK (which reads $shot) succeeds, at most
+# TENTHS of them about a tenth of a second apart.
+shown() {
+    n=$1
+    shift
+    while [ "$n" -gt 0 ]; do
+        snapshot 0.1
+        "$@" && return 0
+        running || fail "labdesk ended"
+        n=$((n - 1))
+    done
+    return 1
+}
 click() {
     timeout 5 xdotool mousemove "$1" "$2" click 1 || fail "xdotool click failed"
     park
