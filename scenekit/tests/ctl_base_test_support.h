@@ -10,6 +10,7 @@
 #include "scenekit/ctls_container_external.h"
 #include "scenekit/ctls_container_internal.h"
 #include "scenekit/line_ctl.h"
+#include "platform/test_desktop.h"
 
 namespace ctltest {
 
@@ -81,11 +82,7 @@ class TProbeInner : public TInternalCtlsContainer {
 class TCtlFixture {
   public:
     TCtlFixture() {
-        frame = std::make_unique<TWindow>(nullptr, "frame");
-        frame->Attr.Style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
-        frame->Attr.W = 400;
-        frame->Attr.H = 300;
-        frame->Create();
+        frame = platform::harness::OpenTestFrame(400, 300);
         ::SetCaretBlinkTime(500);
     }
     ~TCtlFixture() {

@@ -16,6 +16,7 @@
 #include "scenekit/ev_info.h"
 #include "scenekit/host_window.h"
 #include "scenekit/rect_rgn.h"
+#include "platform/test_desktop.h"
 
 namespace objtest {
 
@@ -124,13 +125,7 @@ class THintLog : public THintReceiver {
 class THostFixture {
   public:
     THostFixture() {
-        frame = std::make_unique<TWindow>(nullptr, "frame");
-        frame->Attr.Style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
-        frame->Attr.X = 0;
-        frame->Attr.Y = 0;
-        frame->Attr.W = 600;
-        frame->Attr.H = 500;
-        frame->Create();
+        frame = platform::harness::OpenTestFrame(600, 500);
     }
     ~THostFixture() {
         frame.reset();

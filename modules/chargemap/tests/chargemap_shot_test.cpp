@@ -17,9 +17,7 @@ constexpr std::uint32_t equiGrey = 0x808080;
 constexpr std::uint32_t plusRed = 0xFF0000;
 constexpr std::uint32_t minusBlue = 0x0000FF;
 
-struct TArea {
-    int left, top, right, bottom;
-};
+using TArea = TShotArea;
 // Client rectangles of the resource script.
 constexpr TArea view{5, 5, 387, 255};
 constexpr TArea distanceBand{5, 334, 145, 366};
@@ -42,12 +40,6 @@ const std::string forceSwitch = "click 269 270";
 const std::string equiSwitch = "click 269 293";
 const std::string rest = "move 5 368";
 
-int Count(const TShotPicture& p, const TArea& r, std::uint32_t colour) {
-    return p.Count(r.left, r.top, r.right, r.bottom, colour);
-}
-bool Same(const TShotPicture& a, const TShotPicture& b, const TArea& r) {
-    return a.SameArea(b, r.left, r.top, r.right, r.bottom);
-}
 int Near(const TShotPicture& p, int x, int y, std::uint32_t colour, int radius = 5) {
     return p.Count(x - radius, y - radius, x + radius + 1, y + radius + 1, colour);
 }
@@ -78,9 +70,9 @@ TEST_F(ChargeMapShot, OpensWithTwoChargesTheirLinesAndTheControls) {
     EXPECT_NE(r.out.find("size 392 371"), std::string::npos) << r.out;
 
     // The white field with force lines and equipotentials all over it.
-    EXPECT_GT(Count(*p, view, white), 60000);
-    EXPECT_GT(Count(*p, upperHalf, forceGreen), 800);
-    EXPECT_GT(Count(*p, upperHalf, equiGrey), 100);
+    EXPECT_GT(p->Count(view, white), 60000);
+    EXPECT_GT(p->Count(upperHalf, forceGreen), 800);
+    EXPECT_GT(p->Count(upperHalf, equiGrey), 100);
     // q1 = +3 with a red plus, q2 = -3 with a blue minus, nothing in the middle.
     EXPECT_GT(Near(*p, charge1X, chargeY, plusRed, 4), 8);
     EXPECT_EQ(Near(*p, charge1X, chargeY, minusBlue, 4), 0);
@@ -95,7 +87,7 @@ TEST_F(ChargeMapShot, OpensWithTwoChargesTheirLinesAndTheControls) {
     EXPECT_GT(p->CountDark(singleX - 6, chargeY + 14, singleX + 6, chargeY + 28), 5);
     // All three bands, the read-outs at zero, both boxes checked, "two charges" chosen.
     for (const TArea& band : {charge1Band, charge2Band, distanceBand}) {
-        EXPECT_GT(Count(*p, band, white), 1000);
+        EXPECT_GT(p->Count(band, white), 1000);
     }
     EXPECT_GT(
         p->CountDark(fieldBox.left + 7, fieldBox.top + 6, fieldBox.right - 4, fieldBox.bottom - 6),
@@ -112,17 +104,17 @@ TEST_F(ChargeMapShot, OneChargeHidesTheSecondChargeItsBandsAndTheMarker) {
     ASSERT_TRUE(p.has_value()) << r.out;
     EXPECT_NE(r.out.find("ICChanged 1640 0 1"), std::string::npos) << r.out;
     // The bands d and q2 are gone, q1 stays.
-    EXPECT_GT(Count(*p, distanceBand, face), 4000);
-    EXPECT_GT(Count(*p, charge2Band, face), 4000);
-    EXPECT_GT(Count(*p, charge1Band, white), 1000);
+    EXPECT_GT(p->Count(distanceBand, face), 4000);
+    EXPECT_GT(p->Count(charge2Band, face), 4000);
+    EXPECT_GT(p->Count(charge1Band, white), 1000);
     // One positive charge in the middle, none at the two places, no marker.
     EXPECT_GT(Near(*p, singleX, chargeY, plusRed, 4), 8);
     EXPECT_EQ(Near(*p, charge1X, chargeY, plusRed, 6), 0);
     EXPECT_EQ(Near(*p, charge2X, chargeY, minusBlue, 6), 0);
     EXPECT_EQ(p->CountDark(marker.left, marker.top, marker.right, marker.bottom), 0);
     // The lines stay on: straight radial force lines and circles.
-    EXPECT_GT(Count(*p, upperHalf, forceGreen), 400);
-    EXPECT_GT(Count(*p, view, equiGrey), 300);
+    EXPECT_GT(p->Count(upperHalf, forceGreen), 400);
+    EXPECT_GT(p->Count(view, equiGrey), 300);
 
     // Back to two charges: the first picture again.
     TRun r0, r2;
@@ -130,7 +122,7 @@ TEST_F(ChargeMapShot, OneChargeHidesTheSecondChargeItsBandsAndTheMarker) {
     const auto back =
         Script("two_again", oneCharge + "; step 1; " + twoCharges + "; step 1; " + rest, r2);
     ASSERT_TRUE(opening.has_value() && back.has_value()) << r2.out;
-    EXPECT_TRUE(Same(*opening, *back, view));
+    EXPECT_TRUE(opening->SameArea(*back, view));
 }
 
 TEST_F(ChargeMapShot, ALoneChargeOfZeroHasNoSignAndNoLines) {
@@ -145,8 +137,8 @@ TEST_F(ChargeMapShot, ALoneChargeOfZeroHasNoSignAndNoLines) {
     ASSERT_NE(r.out.find("FCChanged 1616 0 1"), std::string::npos) << r.out;
     EXPECT_EQ(Near(*p, singleX, chargeY, plusRed, 6), 0);
     EXPECT_EQ(Near(*p, singleX, chargeY, minusBlue, 6), 0);
-    EXPECT_EQ(Count(*p, view, forceGreen), 0);
-    EXPECT_EQ(Count(*p, upperHalf, equiGrey), 0);
+    EXPECT_EQ(p->Count(view, forceGreen), 0);
+    EXPECT_EQ(p->Count(upperHalf, equiGrey), 0);
     // The ball itself stays.
     EXPECT_GT(Near(*p, singleX, chargeY, equiGrey, 5), 10);
 }
@@ -156,22 +148,22 @@ TEST_F(ChargeMapShot, TheCheckBoxesSwitchExactlyTheirLines) {
     const auto noForce = Script("no_force_lines", forceSwitch + "; step 1; " + rest, r1);
     ASSERT_TRUE(noForce.has_value()) << r1.out;
     EXPECT_NE(r1.out.find("BCChanged 1650 0 1"), std::string::npos) << r1.out;
-    EXPECT_EQ(Count(*noForce, view, forceGreen), 0);
-    EXPECT_GT(Count(*noForce, upperHalf, equiGrey), 100);
+    EXPECT_EQ(noForce->Count(view, forceGreen), 0);
+    EXPECT_GT(noForce->Count(upperHalf, equiGrey), 100);
     EXPECT_GT(Near(*noForce, charge1X, chargeY, plusRed, 4), 8);
 
     const auto noEqui = Script("no_equipotentials", equiSwitch + "; step 1; " + rest, r2);
     ASSERT_TRUE(noEqui.has_value()) << r2.out;
     EXPECT_NE(r2.out.find("BCChanged 1660 0 1"), std::string::npos) << r2.out;
-    EXPECT_GT(Count(*noEqui, upperHalf, forceGreen), 800);
-    EXPECT_EQ(Count(*noEqui, upperHalf, equiGrey), 0);
+    EXPECT_GT(noEqui->Count(upperHalf, forceGreen), 800);
+    EXPECT_EQ(noEqui->Count(upperHalf, equiGrey), 0);
 
     // Both switched within one step: both changes hold.
     const auto neither =
         Script("no_lines", forceSwitch + "; " + equiSwitch + "; step 1; " + rest, r3);
     ASSERT_TRUE(neither.has_value()) << r3.out;
-    EXPECT_EQ(Count(*neither, view, forceGreen), 0);
-    EXPECT_EQ(Count(*neither, upperHalf, equiGrey), 0);
+    EXPECT_EQ(neither->Count(view, forceGreen), 0);
+    EXPECT_EQ(neither->Count(upperHalf, equiGrey), 0);
     EXPECT_GT(Near(*neither, charge2X, chargeY, minusBlue, 4), 8);
 }
 
@@ -189,8 +181,8 @@ TEST_F(ChargeMapShot, TheChargeBandsChangeTheSignsAndTheLines) {
     EXPECT_GT(Near(*like, charge2X, chargeY, plusRed, 4), 8);
     EXPECT_EQ(Near(*like, charge2X, chargeY, minusBlue, 4), 0);
     // No line crosses the middle between like charges at the axis.
-    EXPECT_FALSE(Same(*opening, *like, upperHalf));
-    EXPECT_GT(Count(*like, upperHalf, forceGreen), 400);
+    EXPECT_FALSE(opening->SameArea(*like, upperHalf));
+    EXPECT_GT(like->Count(upperHalf, forceGreen), 400);
 }
 
 TEST_F(ChargeMapShot, TheDistanceBandMovesBothCharges) {
@@ -220,17 +212,17 @@ TEST_F(ChargeMapShot, TheProbeReadsWhileDraggedAndResetsOnRelease) {
     EXPECT_NE(r1.out.find("PCChanged 1686 191 125 0"), std::string::npos) << r1.out;
     EXPECT_NE(r2.out.find("PCChanged 1686 191 125 1"), std::string::npos) << r2.out;
     // E = 0.18 x 1e5 V/m and phi = 0.00 there: the field box changes, the potential box not.
-    EXPECT_FALSE(Same(*idle, *held, fieldBox));
-    EXPECT_TRUE(Same(*idle, *held, potentialBox));
+    EXPECT_FALSE(idle->SameArea(*held, fieldBox));
+    EXPECT_TRUE(idle->SameArea(*held, potentialBox));
     // The release puts both back to zero.
-    EXPECT_TRUE(Same(*idle, *released, fieldBox));
-    EXPECT_TRUE(Same(*idle, *released, potentialBox));
+    EXPECT_TRUE(idle->SameArea(*released, fieldBox));
+    EXPECT_TRUE(idle->SameArea(*released, potentialBox));
 
     // Beside charge 1 the potential reads too.
     TRun r3;
     const auto beside = Script("probe_beside", "down 150 60; move 110 130", r3);
     ASSERT_TRUE(beside.has_value()) << r3.out;
-    EXPECT_FALSE(Same(*idle, *beside, potentialBox));
+    EXPECT_FALSE(idle->SameArea(*beside, potentialBox));
 }
 
 TEST_F(ChargeMapShot, TheProbeKeepsAwayFromTheChargesAndTheEdge) {

@@ -24,14 +24,6 @@ TMultiTextBox::TMultiTextBox(TObjWindow* parent, int id, const TRect& rect, std:
 TMultiTextBox::~TMultiTextBox() = default;
 
 void TMultiTextBox::DrawOutputText(TDC& dc) const {
-    if (lineCount <= 0) {
-        return;
-    }
-    const int h = valuebox::LineHeight(Height(), lineCount);
-    int y = valuebox::FirstLineY(h);
-    dc.SetTextColor(colour);
-    for (std::size_t i = 0; i < std::size_t(lineCount); ++i) {
-        valuebox::DrawBoxLine(dc, *this, texts[i].c_str(), alignments[i], y);
-        y += h;
-    }
+    valuebox::DrawBoxLines(dc, *this, Height(), lineCount, alignments, colour,
+                           [this](std::size_t i) { return texts[i].c_str(); });
 }

@@ -69,15 +69,9 @@ void TMultiValueBox::RfSetValue(const TEvInfoBase* info) {
 }
 
 void TMultiValueBox::DrawOutputText(TDC& dc) const {
-    if (lineCount <= 0) {
-        return;
-    }
-    const int h = valuebox::LineHeight(Height(), lineCount);
-    int y = valuebox::FirstLineY(h);
-    dc.SetTextColor(colour);
-    for (std::size_t i = 0; i < std::size_t(lineCount); ++i) {
-        valuebox::FormatValue(formats[i], values[i], buffer);
-        valuebox::DrawBoxLine(dc, *this, buffer.data(), alignments[i], y);
-        y += h;
-    }
+    valuebox::DrawBoxLines(dc, *this, Height(), lineCount, alignments, colour,
+                           [this](std::size_t i) {
+                               valuebox::FormatValue(formats[i], values[i], buffer);
+                               return buffer.data();
+                           });
 }

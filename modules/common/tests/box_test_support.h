@@ -27,6 +27,7 @@
 #include "scenekit/metatext.h"
 #include "scenekit/output_box.h"
 #include "scenekit/rect_rgn.h"
+#include "platform/test_desktop.h"
 
 namespace boxtest {
 
@@ -103,13 +104,7 @@ class TTestHost : public THostWindow {
 class THostFrame {
   public:
     THostFrame() {
-        frame = std::make_unique<TWindow>(nullptr, "frame");
-        frame->Attr.Style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
-        frame->Attr.X = 0;
-        frame->Attr.Y = 0;
-        frame->Attr.W = 600;
-        frame->Attr.H = 500;
-        frame->Create();
+        frame = platform::harness::OpenTestFrame(600, 500);
     }
     ~THostFrame() {
         frame.reset();

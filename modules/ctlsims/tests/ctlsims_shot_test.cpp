@@ -16,9 +16,7 @@ constexpr std::uint32_t darkRed = 0x800000;
 constexpr std::uint32_t navy = 0x000080;
 
 // Client rectangles of the resource script, and what lies in them.
-struct TArea {
-    int left, top, right, bottom;
-};
+using TArea = TShotArea;
 constexpr TArea band{10, 10, 350, 42};
 constexpr TArea valueBox{10, 10, 80, 42};
 constexpr TArea tapeAndSlider{80, 10, 350, 42};
@@ -39,15 +37,6 @@ const std::string clickCheckBox = "click 15 110";
 const std::string clickThirdSpeed = "click 201 115";
 const std::string clickReset = "click 290 191";
 
-bool Same(const TShotPicture& a, const TShotPicture& b, const TArea& r) {
-    return a.SameArea(b, r.left, r.top, r.right, r.bottom);
-}
-int Dark(const TShotPicture& p, const TArea& r) {
-    return p.CountDark(r.left, r.top, r.right, r.bottom);
-}
-int Count(const TShotPicture& p, const TArea& r, std::uint32_t colour) {
-    return p.Count(r.left, r.top, r.right, r.bottom, colour);
-}
 // The checked radio item, or -1 when none or several show a dot.
 int CheckedRadio(const TShotPicture& p) {
     int found = -1;
@@ -82,28 +71,28 @@ TEST_F(CtlSimsShot, OpensWithTheBandReadoutCheckBoxRadioSetAndStandardButtons) {
     EXPECT_EQ(p->At(5, 150), face);
     EXPECT_EQ(p->At(180, 140), face);
     // The band: a white value field with its text, the tape's labels and the slider.
-    EXPECT_GT(Count(*p, valueBox, white), 800);
+    EXPECT_GT(p->Count(valueBox, white), 800);
     EXPECT_GT(p->CountDark(20, 18, 70, 34), 20);
-    EXPECT_GT(Count(*p, tapeAndSlider, white), 3000);
+    EXPECT_GT(p->Count(tapeAndSlider, white), 3000);
     EXPECT_GT(p->CountDark(100, 14, 330, 26), 40);
     // The read-out: a sunken white field with the value centred, nothing at its ends.
-    EXPECT_GT(Count(*p, output, white), 3000);
+    EXPECT_GT(p->Count(output, white), 3000);
     EXPECT_GT(p->CountDark(50, 62, 130, 80), 20);
     EXPECT_EQ(p->CountDark(14, 62, 40, 80), 0);
     EXPECT_EQ(p->CountDark(140, 62, 166, 80), 0);
     // The check box, checked: the square's frame and its cross.
-    EXPECT_GT(Dark(*p, checkSquare), 60);
+    EXPECT_GT(p->CountDark(checkSquare), 60);
     EXPECT_TRUE(p->DarkNear(checkX, checkY, 0));
     EXPECT_EQ(p->At(checkX + 3, checkY), white);
     // The radio set with its second item selected.
     EXPECT_EQ(CheckedRadio(*p), 1);
     EXPECT_EQ(p->At(radioX, radioY[0]), white);
     // The standard buttons: their coloured faces on the grey button, captions beside them.
-    EXPECT_GT(Count(*p, start, darkGreen), 20);
-    EXPECT_GT(Count(*p, stop, darkRed), 50);
-    EXPECT_GT(Count(*p, reset, navy), 20);
+    EXPECT_GT(p->Count(start, darkGreen), 20);
+    EXPECT_GT(p->Count(stop, darkRed), 50);
+    EXPECT_GT(p->Count(reset, navy), 20);
     for (const TArea& b : {start, stop, reset}) {
-        EXPECT_GT(Count(*p, b, face), 1500);
+        EXPECT_GT(p->Count(b, face), 1500);
         EXPECT_GT(p->CountDark(b.left + 40, b.top + 6, b.right - 8, b.bottom - 6), 30);
     }
 }
@@ -127,8 +116,8 @@ TEST_F(CtlSimsShot, UserChangesAreReportedToTheHostAndShown) {
 
     // The value box and the read-out show the new value; the check box is empty and the third
     // speed is selected.
-    EXPECT_FALSE(Same(*before, *p, valueBox));
-    EXPECT_FALSE(Same(*before, *p, output));
+    EXPECT_FALSE(before->SameArea(*p, valueBox));
+    EXPECT_FALSE(before->SameArea(*p, output));
     EXPECT_FALSE(p->DarkNear(checkX, checkY, 2));
     EXPECT_EQ(CheckedRadio(*p), 2);
 }
@@ -148,8 +137,8 @@ TEST_F(CtlSimsShot, TheResetButtonPutsTheBandBackByProgram) {
     const auto afterReset = Script(clickIncrement + "; " + clickReset + "; move 5 150", r2);
     ASSERT_TRUE(afterReset.has_value()) << r2.out;
     EXPECT_NE(r2.out.find("BCChanged 7417"), std::string::npos) << r2.out;
-    EXPECT_TRUE(Same(*stepped, *afterReset, output));
-    EXPECT_TRUE(Same(*stepped, *afterReset, valueBox));
+    EXPECT_TRUE(stepped->SameArea(*afterReset, output));
+    EXPECT_TRUE(stepped->SameArea(*afterReset, valueBox));
 }
 
 TEST_F(CtlSimsShot, TheFocusedBandBlinksOnlyWhileStepped) {
@@ -169,16 +158,16 @@ TEST_F(CtlSimsShot, TheFocusedBandBlinksOnlyWhileStepped) {
     ASSERT_TRUE(fourth.has_value()) << r.out;
 
     // Taking the focus shows the focused look at once; time alone does not blink it.
-    EXPECT_FALSE(Same(*unfocused, *focused, tapeAndSlider));
-    EXPECT_TRUE(Same(*focused, *waited, tapeAndSlider));
+    EXPECT_FALSE(unfocused->SameArea(*focused, tapeAndSlider));
+    EXPECT_TRUE(focused->SameArea(*waited, tapeAndSlider));
     // Steps alternate between the focused and the plain look.
-    EXPECT_FALSE(Same(*third, *fourth, tapeAndSlider));
-    const bool thirdFocused = Same(*third, *focused, tapeAndSlider);
-    EXPECT_TRUE(thirdFocused || Same(*third, *unfocused, tapeAndSlider));
-    EXPECT_TRUE(Same(*fourth, thirdFocused ? *unfocused : *focused, tapeAndSlider));
+    EXPECT_FALSE(third->SameArea(*fourth, tapeAndSlider));
+    const bool thirdFocused = third->SameArea(*focused, tapeAndSlider);
+    EXPECT_TRUE(thirdFocused || third->SameArea(*unfocused, tapeAndSlider));
+    EXPECT_TRUE(fourth->SameArea(thirdFocused ? *unfocused : *focused, tapeAndSlider));
     // Only the band blinks.
-    EXPECT_TRUE(Same(*third, *fourth, output));
-    EXPECT_TRUE(Same(*third, *fourth, start));
+    EXPECT_TRUE(third->SameArea(*fourth, output));
+    EXPECT_TRUE(third->SameArea(*fourth, start));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "scenekit/host_window.h"
 #include "testsims_ids.h"
 #include "testsims_record.h"
+#include "platform/test_desktop.h"
 
 namespace {
 
@@ -83,11 +84,7 @@ class TestSims : public ::testing::Test {
 
     // Creates simulation index in a frame at the screen's top-left.
     THostWindow* Open(std::int16_t index) {
-        frame = std::make_unique<TWindow>(nullptr, "frame");
-        frame->Attr.Style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
-        frame->Attr.W = 500;
-        frame->Attr.H = 400;
-        frame->Create();
+        frame = platform::harness::OpenTestFrame(500, 400);
         auto* host = dynamic_cast<THostWindow*>(create(index));
         if (!host) {
             return nullptr;

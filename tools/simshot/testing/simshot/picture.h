@@ -16,6 +16,11 @@
 #include "platform/png.h"
 #include "simshot/run.h"
 
+// A rectangle [left, right) x [top, bottom) of a picture.
+struct TShotArea {
+    int left, top, right, bottom;
+};
+
 // A picture whose (0, 0) is a point of the screen.
 class TShotPicture {
   public:
@@ -61,6 +66,15 @@ class TShotPicture {
             }
         }
         return n;
+    }
+    int Count(const TShotArea& r, std::uint32_t color) const {
+        return Count(r.left, r.top, r.right, r.bottom, color);
+    }
+    int CountDark(const TShotArea& r) const {
+        return CountDark(r.left, r.top, r.right, r.bottom);
+    }
+    bool SameArea(const TShotPicture& other, const TShotArea& r) const {
+        return SameArea(other, r.left, r.top, r.right, r.bottom);
     }
     // Whether both pictures have the same pixels in [left, right) x [top, bottom).
     bool SameArea(const TShotPicture& other, int left, int top, int right, int bottom) const {
