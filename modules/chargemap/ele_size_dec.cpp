@@ -2,7 +2,7 @@
 
 #include "chargemap_ids.h"
 #include "chargemap_modes.h"
-#include "common/size_markers.h"
+#include "valueboxes/size_markers.h"
 #include "electric_control.h"
 #include "hostlink/colour.h"
 #include "hostlink/string_helpers.h"

@@ -2,9 +2,9 @@
 
 #include "chargemap_ids.h"
 #include "chargemap_modes.h"
-#include "common/simulation_module.h"
-#include "common/simulation_registrator.h"
-#include "common/value_box.h"
+#include "registry/simulation_module.h"
+#include "registry/simulation_registrator.h"
+#include "valueboxes/value_box.h"
 #include "electric_control.h"
 #include "hostlink/colour.h"
 #include "hostlink/resource_readers.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/simulation_module.h"
-#include "common/simulation_registrator.h"
+#include "registry/simulation_module.h"
+#include "registry/simulation_registrator.h"
 #include "ctlsims_ids.h"
 #include "hostlink/resource_readers.h"
 #include "scenekit/ev_handler.h"

@@ -1,7 +1,7 @@
 #include "graphicsims_host.h"
 
-#include "common/simulation_module.h"
-#include "common/simulation_registrator.h"
+#include "registry/simulation_module.h"
+#include "registry/simulation_registrator.h"
 #include "graphicsims_ids.h"
 #include "hostlink/resource_readers.h"
 #include "owl/gdiobjec.h"

@@ -1,5 +1,5 @@
 // The first simulation of the test module (index 0).
-#include "common/simulation_registrator.h"
+#include "registry/simulation_registrator.h"
 #include "testsims_host.h"
 #include "testsims_ids.h"
 

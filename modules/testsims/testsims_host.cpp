@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "common/simulation_module.h"
+#include "registry/simulation_module.h"
 #include "hostlink/resource_readers.h"
 #include "owl/gdiobjec.h"
 #include "scenekit/counters.h"

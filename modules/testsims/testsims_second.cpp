@@ -1,6 +1,6 @@
 // The second simulation of the test module (index 1). This unit is linked before the first one,
 // so its initialiser may well run first.
-#include "common/simulation_registrator.h"
+#include "registry/simulation_registrator.h"
 #include "testsims_host.h"
 #include "testsims_ids.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "common/simulation_exports.h"
+#include "hostlink/simulation_exports.h"
 #include "owl/module.h"
 #include "owl/window.h"
 #include "platform/harness.h"

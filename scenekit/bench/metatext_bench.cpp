@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../tests/metatext_test_env.h"
+#include "metatext_test_env.h"
 #include "owl/dc.h"
 #include "owl/gdiobjec.h"
 #include "platform/cp1251.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "common/simulation_exports.h"
+#include "hostlink/simulation_exports.h"
 #include "hostlink/simulation_window.h"
 #include "hostlink/string_helpers.h"
 #include "ignoring_listener.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "common/simulation_exports.h"
+#include "hostlink/simulation_exports.h"
 #include "owl/gdiobjec.h"
 #include "owl/module.h"
 #include "own_module.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "classlib/xmsg.h"
-#include "common/simulation_exports.h"
+#include "hostlink/simulation_exports.h"
 #include "hostlink/environment.h"
 #include "hostlink/resource_readers.h"
 #include "hostlink/simulation_frame_base.h"

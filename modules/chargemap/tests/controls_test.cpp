@@ -8,7 +8,7 @@
 
 #include "chargemap_ids.h"
 #include "chargemap_modes.h"
-#include "common/simulation_exports.h"
+#include "hostlink/simulation_exports.h"
 #include "hostlink/simulation_window.h"
 #include "platform/harness.h"
 #include "scenekit/host_window.h"

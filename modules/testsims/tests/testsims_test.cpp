@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/simulation_exports.h"
+#include "hostlink/simulation_exports.h"
 #include "hostlink/control_change_listener.h"
 #include "hostlink/hint_receiver.h"
 #include "hostlink/resource_readers.h"

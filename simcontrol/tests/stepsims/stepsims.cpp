@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "common/simulation_registrator.h"
+#include "registry/simulation_registrator.h"
 #include "hostlink/simulation_window.h"
 #include "stepsims_ids.h"
 

@@ -1,7 +1,7 @@
 // The extra exports of the step-counting test module, read by the tests through the loader.
 #pragma once
 
-#include "common/simulation_exports.h"
+#include "hostlink/simulation_exports.h"
 
 // DoStep calls of the window, and the sum of the step values they passed (-1: not one of ours).
 LAB_SIMULATION_EXPORT int STEPSIMS_STEPCOUNT(const TSimulationWindow* window);

@@ -1,4 +1,4 @@
-#include "common/value_box.h"
+#include "valueboxes/value_box.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "common/size_markers.h"
+#include "valueboxes/size_markers.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "common/multi_value_box.h"
+#include "valueboxes/multi_value_box.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "common/simulation_module.h"
+#include "registry/simulation_module.h"
 
 #include <string>
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "common/simulation_exports.h"
-#include "common/simulation_registrator.h"
+#include "hostlink/simulation_exports.h"
+#include "registry/simulation_registrator.h"
 #include "hostlink/refcount.h"
 #include "platform/harness.h"
 #include "registry_state.h"

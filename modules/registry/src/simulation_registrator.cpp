@@ -1,9 +1,9 @@
-#include "common/simulation_registrator.h"
+#include "registry/simulation_registrator.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "common/simulation_exports.h"
+#include "hostlink/simulation_exports.h"
 #include "hostlink/refcount.h"
 #include "registry_state.h"
 

@@ -1,4 +1,4 @@
-#include "common/multi_text_box.h"
+#include "valueboxes/multi_text_box.h"
 
 #include <algorithm>
 #include <limits>

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "box_test_support.h"
-#include "common/value_box.h"
+#include "valueboxes/value_box.h"
 #include "scenekit/ev_handler.h"
 #include "scenekit/ev_info.h"
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "box_test_support.h"
-#include "common/multi_text_box.h"
-#include "common/multi_value_box.h"
+#include "valueboxes/multi_text_box.h"
+#include "valueboxes/multi_value_box.h"
 #include "scenekit/ev_handler.h"
 #include "scenekit/ev_info.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "box_test_support.h"
-#include "common/size_markers.h"
+#include "valueboxes/size_markers.h"
 
 namespace {
 
