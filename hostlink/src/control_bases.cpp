@@ -9,7 +9,7 @@ TShowHideBase::TShowHideBase(int id, TModule* module)
 
 TShowHideBase::TShowHideBase(TControlRegistrars* window, int id, TModule* module)
     : TShowHideBase(id, module) {
-    PRECONDITION(window);
+    PRECONDITION(window, "window");
     window->shRegistrar.Register(this, id);
 }
 
@@ -22,30 +22,30 @@ void TShowHideBase::SetState(int newState) {
 
 TFloatingControlBase::TFloatingControlBase(TControlRegistrars* window, int id, TModule* module)
     : TShowHideBase(id, module) {
-    PRECONDITION(window);
+    PRECONDITION(window, "window");
     window->fcRegistrar.Register(this, id);
 }
 
 TIntegerControlBase::TIntegerControlBase(TControlRegistrars* window, int id, TModule* module)
     : TShowHideBase(id, module) {
-    PRECONDITION(window);
+    PRECONDITION(window, "window");
     window->icRegistrar.Register(this, id);
 }
 
 TPointControlBase::TPointControlBase(TControlRegistrars* window, int id, TModule* module)
     : TShowHideBase(id, module) {
-    PRECONDITION(window);
+    PRECONDITION(window, "window");
     window->pcRegistrar.Register(this, id);
 }
 
 TBoolControlBase::TBoolControlBase(TControlRegistrars* window, int id, TModule* module)
     : TShowHideBase(id, module) {
-    PRECONDITION(window);
+    PRECONDITION(window, "window");
     window->bcRegistrar.Register(this, id);
 }
 
 TStringControlBase::TStringControlBase(TControlRegistrars* window, int id, TModule* module)
     : TShowHideBase(id, module) {
-    PRECONDITION(window);
+    PRECONDITION(window, "window");
     window->scRegistrar.Register(this, id);
 }

@@ -6,7 +6,7 @@
 #include "classlib/checks.h"
 
 void TControlRegistrarImpl::Register(TShowHideBase* control, int id) {
-    PRECONDITION(control);
+    PRECONDITION(control, "control");
     const TControlPtr entry{control, static_cast<std::int16_t>(id)};
     auto at =
         std::upper_bound(entries.begin(), entries.end(), entry,
@@ -15,7 +15,7 @@ void TControlRegistrarImpl::Register(TShowHideBase* control, int id) {
 }
 
 TShowHideBase* TControlRegistrarImpl::operator[](int i) const {
-    CHECK(i >= 0 && i < GetControlsNum());
+    CHECK(i >= 0 && i < GetControlsNum(), "i >= 0 && i < GetControlsNum()");
     return entries[static_cast<std::size_t>(i)].control;
 }
 

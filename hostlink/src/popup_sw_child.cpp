@@ -18,7 +18,7 @@ EV_WM_ENABLE, EV_WM_MOVE, EV_WM_NCACTIVATE, EV_WM_SYSCOMMAND, EV_COMMAND(CM_NEXT
 namespace {
 
 TSimulationWindow* RequireWindow(TSimulationWindow* _sw) {
-    PRECONDITION(_sw);
+    PRECONDITION(_sw, "_sw");
     return _sw;
 }
 

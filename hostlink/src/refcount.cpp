@@ -9,8 +9,6 @@ TSharedRefCounter::~TSharedRefCounter() {
 }
 
 void TSharedRefCounter::Unlock() {
-    // clang-format off
-    PRECONDITION(IsLocked ());
-    // clang-format on
+    PRECONDITION(IsLocked(), "IsLocked ()");
     --lockCount;
 }

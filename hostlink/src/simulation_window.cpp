@@ -215,9 +215,7 @@ TPopupSWChild* TSimulationWindow::GetPopup(HWND hWnd) const {
 
 TSize TSimulationWindow::GetPopupSize(unsigned _i) const {
     // The condition text is part of the diagnostic.
-    // clang-format off
-    PRECONDITION(_i < GetPopupsNum ());
-    // clang-format on
+    PRECONDITION(_i < GetPopupsNum(), "_i < GetPopupsNum ()");
     const TPopupSWChild* popup = popups[_i];
     if (!popup->GetHandle()) {
         return TSize(0, 0);
@@ -227,9 +225,7 @@ TSize TSimulationWindow::GetPopupSize(unsigned _i) const {
 
 void TSimulationWindow::SetPopupPosition(unsigned _i, const TPoint& p) {
     // The condition text is part of the diagnostic.
-    // clang-format off
-    PRECONDITION(_i < GetPopupsNum ());
-    // clang-format on
+    PRECONDITION(_i < GetPopupsNum(), "_i < GetPopupsNum ()");
     TPopupSWChild* popup = popups[_i];
     if (popup->GetHandle()) {
         popup->MoveWindow(p.x, p.y, popup->Attr.W, popup->Attr.H, true);

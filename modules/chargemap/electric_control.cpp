@@ -20,6 +20,7 @@
 #include "simple_text_dec.h"
 
 namespace {
+constexpr const char* kSource = "ELE_OBJ1";
 
 constexpr int half = 5;  // half the side of a charge picture
 
@@ -132,7 +133,7 @@ TProbeReading TElectricControl::ReadingAt(const TPoint& p) const {
 }
 
 void TElectricControl::RfConfiguration(const TEvInfoBase* info) {
-    const auto* v = EvInfoCast<int>(info, "ELE_OBJ1", 151);
+    const auto* v = EvInfoCast<int>(info, kSource, __LINE__);
     if (!v) {
         return;
     }
@@ -174,19 +175,19 @@ void TElectricControl::SwitchLines(const TMode& lines, int on) {
 }
 
 void TElectricControl::RfForceSwitch(const TEvInfoBase* info) {
-    if (const auto* v = EvInfoCast<int>(info, "ELE_OBJ1", 187)) {
+    if (const auto* v = EvInfoCast<int>(info, kSource, __LINE__)) {
         SwitchLines(modeForceLines, *v->GetData());
     }
 }
 
 void TElectricControl::RfEquiSwitch(const TEvInfoBase* info) {
-    if (const auto* v = EvInfoCast<int>(info, "ELE_OBJ1", 198)) {
+    if (const auto* v = EvInfoCast<int>(info, kSource, __LINE__)) {
         SwitchLines(modeEquipotentials, *v->GetData());
     }
 }
 
 void TElectricControl::RfDistance(const TEvInfoBase* info) {
-    const auto* v = EvInfoCast<double>(info, "ELE_OBJ1", 209);
+    const auto* v = EvInfoCast<double>(info, kSource, __LINE__);
     if (!v) {
         return;
     }
@@ -216,7 +217,7 @@ void TElectricControl::RfDistance(const TEvInfoBase* info) {
 }
 
 void TElectricControl::RfQ1(const TEvInfoBase* info) {
-    const auto* v = EvInfoCast<double>(info, "ELE_OBJ1", 240);
+    const auto* v = EvInfoCast<double>(info, kSource, __LINE__);
     if (!v) {
         return;
     }
@@ -245,7 +246,7 @@ void TElectricControl::RfQ1(const TEvInfoBase* info) {
 }
 
 void TElectricControl::RfQ2(const TEvInfoBase* info) {
-    const auto* v = EvInfoCast<double>(info, "ELE_OBJ1", 268);
+    const auto* v = EvInfoCast<double>(info, kSource, __LINE__);
     if (!v) {
         return;
     }
@@ -264,13 +265,13 @@ void TElectricControl::RfQ2(const TEvInfoBase* info) {
 }
 
 void TElectricControl::RfProbeMoved(const TEvInfoBase* info) {
-    if (const auto* v = EvInfoCast<TPoint>(info, "ELE_OBJ1", 290)) {
+    if (const auto* v = EvInfoCast<TPoint>(info, kSource, __LINE__)) {
         RaiseReading(ReadingAt(*v->GetData()));
     }
 }
 
 void TElectricControl::RfProbeReleased(const TEvInfoBase* info) {
-    if (EvInfoCast<TPoint>(info, "ELE_OBJ1", 301)) {
+    if (EvInfoCast<TPoint>(info, kSource, __LINE__)) {
         RaiseReading({});
     }
 }

@@ -10,6 +10,10 @@
 #include "scenekit/host_window.h"
 #include "scenekit/savers.h"
 
+namespace {
+constexpr const char* kSource = "ELE_OBJ2";
+}  // namespace
+
 TElectricLines::TElectricLines(TElectricControl* view, int id, TColor colour)
     : TRgn(view, id, TPoint(view->Width() / 2 - 1, view->Height() / 2 - 1)), colour(colour) {
     field.SetQ1(view->GetQ1());
@@ -34,19 +38,19 @@ void TElectricLines::Show(TDC& dc) const {
 }
 
 void TElectricLines::RfSetQ1(const TEvInfoBase* info) {
-    if (const auto* v = EvInfoCast<double>(info, "ELE_OBJ2", 96)) {
+    if (const auto* v = EvInfoCast<double>(info, kSource, __LINE__)) {
         field.SetQ1(*v->GetData());
     }
 }
 
 void TElectricLines::RfSetQ2(const TEvInfoBase* info) {
-    if (const auto* v = EvInfoCast<double>(info, "ELE_OBJ2", 107)) {
+    if (const auto* v = EvInfoCast<double>(info, kSource, __LINE__)) {
         field.SetQ2(*v->GetData());
     }
 }
 
 void TElectricLines::RfSetConfiguration(const TEvInfoBase* info) {
-    if (const auto* v = EvInfoCast<int>(info, "ELE_OBJ2", 118)) {
+    if (const auto* v = EvInfoCast<int>(info, kSource, __LINE__)) {
         if (*v->GetData() == 0) {
             field.oneCharge = 1;
         } else if (*v->GetData() == 1) {

@@ -9,6 +9,10 @@
 #include "scenekit/host_window.h"
 #include "scenekit/savers.h"
 
+namespace {
+constexpr const char* kSource = "ELE_OBJ2";
+}  // namespace
+
 TPotentialLines::TPotentialLines(TElectricControl* view, int id, TColor colour)
     : TRgn(view, id, TPoint(view->Width() / 2 - 1, view->Height() / 2 - 1)), colour(colour) {
     field.q1 = view->GetQ1();
@@ -34,19 +38,19 @@ void TPotentialLines::Show(TDC& dc) const {
 }
 
 void TPotentialLines::RfSetQ1(const TEvInfoBase* info) {
-    if (const auto* v = EvInfoCast<double>(info, "ELE_OBJ2", 212)) {
+    if (const auto* v = EvInfoCast<double>(info, kSource, __LINE__)) {
         field.q1 = *v->GetData();
     }
 }
 
 void TPotentialLines::RfSetQ2(const TEvInfoBase* info) {
-    if (const auto* v = EvInfoCast<double>(info, "ELE_OBJ2", 223)) {
+    if (const auto* v = EvInfoCast<double>(info, kSource, __LINE__)) {
         field.q2 = *v->GetData();
     }
 }
 
 void TPotentialLines::RfSetConfiguration(const TEvInfoBase* info) {
-    if (const auto* v = EvInfoCast<int>(info, "ELE_OBJ2", 234)) {
+    if (const auto* v = EvInfoCast<int>(info, kSource, __LINE__)) {
         if (*v->GetData() == 0) {
             field.oneCharge = 1;
         } else if (*v->GetData() == 1) {

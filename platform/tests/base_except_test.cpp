@@ -10,12 +10,10 @@ namespace {
 struct Gadget {
     bool setup = false;
     bool IsSetup() const { return setup; }
-    // The condition text is checked as written.
-    static constexpr std::uint32_t kPaintLine = __LINE__ + 2;
-    // clang-format off
-    void Paint() const { PRECONDITION(IsSetup ()); }
-    // clang-format on
-    void Check(int n) const { CHECKX(n > 0 && n < 10, "count out of range: " + std::to_string(n)); }
+    // A failure reports the text given for the check, however the condition is written.
+    static constexpr std::uint32_t kPaintLine = __LINE__ + 1;
+    void Paint() const { PRECONDITION(IsSetup(), "IsSetup ()"); }
+    void Check(int n) const { CHECK(n > 0 && n < 10, "0 < _n && _n < 10"); }
 };
 
 TEST(DiagnosticsTest, PreconditionCarriesConditionFileAndLine) {
@@ -28,7 +26,6 @@ TEST(DiagnosticsTest, PreconditionCarriesConditionFileAndLine) {
         EXPECT_EQ(e.Kind(), "Precondition");
         EXPECT_EQ(e.Line(), Gadget::kPaintLine);
         EXPECT_NE(e.File().find("base_except_test.cpp"), std::string::npos) << e.File();
-        EXPECT_TRUE(e.Message().empty());
         EXPECT_NE(e.why().find("IsSetup ()"), std::string::npos) << e.why();
         EXPECT_STREQ(e.what(), e.why().c_str());
     }
@@ -36,16 +33,15 @@ TEST(DiagnosticsTest, PreconditionCarriesConditionFileAndLine) {
     EXPECT_NO_THROW(g.Paint());
 }
 
-TEST(DiagnosticsTest, CheckWithMessage) {
+TEST(DiagnosticsTest, CheckReportsItsTextNotTheExpression) {
     Gadget g;
     try {
         g.Check(12);
         FAIL() << "no exception";
     } catch (const xcheck& e) {
-        EXPECT_EQ(e.Condition(), "n > 0 && n < 10");
-        EXPECT_EQ(e.Message(), "count out of range: 12");
+        EXPECT_EQ(e.Condition(), "0 < _n && _n < 10");
         EXPECT_EQ(e.Kind(), "Check");
-        EXPECT_NE(e.why().find("count out of range: 12"), std::string::npos) << e.why();
+        EXPECT_NE(e.why().find("Check violated: 0 < _n && _n < 10"), std::string::npos) << e.why();
     }
     EXPECT_NO_THROW(g.Check(5));
 }
@@ -56,14 +52,12 @@ TEST(DiagnosticsTest, EveryFormThrowsItsTypeAndEvaluatesOnce) {
         ++evaluations;
         return false;
     };
-    EXPECT_THROW(PRECONDITION(no()), xprecondition);
-    EXPECT_THROW(PRECONDITIONX(no(), "text"), xprecondition);
-    EXPECT_THROW(CHECK(no()), xcheck);
-    EXPECT_THROW(CHECKX(no(), std::string("text")), xcheck);
-    EXPECT_EQ(evaluations, 4);
+    EXPECT_THROW(PRECONDITION(no(), "no ()"), xprecondition);
+    EXPECT_THROW(CHECK(no(), "no ()"), xcheck);
+    EXPECT_EQ(evaluations, 2);
     // All derive from xmsg, so a handler for xmsg sees them.
-    EXPECT_THROW(CHECK(1 == 2), xmsg);
-    EXPECT_THROW(PRECONDITION(1 == 2), xerror);
+    EXPECT_THROW(CHECK(1 == 2, "1 == 2"), xmsg);
+    EXPECT_THROW(PRECONDITION(1 == 2, "1 == 2"), xerror);
 }
 
 TEST(DiagnosticsTest, OwlExceptionKeepsMessageAndResource) {

@@ -22,6 +22,7 @@
 #include "platform/test_desktop.h"
 
 namespace {
+constexpr const char* kSource = "testsims_test";
 
 namespace exports = lab::simulation_exports;
 
@@ -52,13 +53,13 @@ class TListener : public THintReceiver, public TControlChangeListener {
 // Receives the field's step reports in this test program.
 struct TFieldWatcher {
     void RfStepped(const TEvInfoBase* info) {
-        if (const auto* i = EvInfoCast<TTestSimsFieldState>(info, "testsims_test", __LINE__)) {
+        if (const auto* i = EvInfoCast<TTestSimsFieldState>(info, kSource, __LINE__)) {
             last = *i->GetData();
             ++reports;
         }
     }
     void RfWrongType(const TEvInfoBase* info) {
-        if (EvInfoCast<int>(info, "testsims_test", __LINE__)) {
+        if (EvInfoCast<int>(info, kSource, __LINE__)) {
             ++wrongAccepted;
         }
     }

@@ -11,6 +11,7 @@
 #include "value_format.h"
 
 namespace {
+constexpr const char* kSource = "..\\COMMON\\VALUEBOX";
 
 std::int16_t CountLines(const std::string& alignments) {
     return std::int16_t(
@@ -63,7 +64,7 @@ void TMultiValueBox::RfSetValue(const TEvInfoBase* info) {
     if (!host || !GetModes().Meets(host->GetCurrentMode())) {
         return;
     }
-    if (const auto* i = EvInfoCast<TMultiState>(info, "..\\COMMON\\VALUEBOX", 139)) {
+    if (const auto* i = EvInfoCast<TMultiState>(info, kSource, 139)) {
         SetValue(i->GetData()->index, i->GetData()->value);
     }
 }

@@ -8,6 +8,10 @@
 #include "scenekit/host_window.h"
 #include "value_format.h"
 
+namespace {
+constexpr const char* kSource = "..\\COMMON\\VALUEBOX";
+}  // namespace
+
 TSingleValueBox::TSingleValueBox(TObjWindow* parent, int id, const TRect& rect, char alignment,
                                  std::string _format, double value, TColor colour)
     : TOutputBox(parent, id, rect),
@@ -32,7 +36,7 @@ void TSingleValueBox::RfSetValue(const TEvInfoBase* info) {
     if (!host || !GetModes().Meets(host->GetCurrentMode())) {
         return;
     }
-    if (const auto* i = EvInfoCast<double>(info, "..\\COMMON\\VALUEBOX", 69)) {
+    if (const auto* i = EvInfoCast<double>(info, kSource, 69)) {
         SetValue(*i->GetData());
     }
 }

@@ -11,48 +11,30 @@ void xmsg::raise() const {
     throw *this;
 }
 
-namespace {
-
-std::string Describe(const std::string& kind, const std::string& condition,
-                     const std::string& message, const std::string& file, std::uint32_t line) {
-    std::string s = kind + " violated: " + (message.empty() ? condition : message);
-    if (!message.empty() && !condition.empty()) {
-        s += " (" + condition + ")";
-    }
-    s += " in " + file + " at line " + std::to_string(line);
-    return s;
-}
-
-}  // namespace
-
-xerror::xerror(std::string kind, std::string condition, std::string message, std::string file,
-               std::uint32_t line)
-    : xmsg(Describe(kind, condition, message, file, line)),
+xerror::xerror(std::string kind, std::string condition, std::string file, std::uint32_t line)
+    : xmsg(kind + " violated: " + condition + " in " + file + " at line " + std::to_string(line)),
       kind_(std::move(kind)),
       condition_(std::move(condition)),
-      message_(std::move(message)),
       file_(std::move(file)),
       line_(line) {}
 xerror::~xerror() = default;
 
-xprecondition::xprecondition(std::string condition, std::string message, std::string file,
-                             std::uint32_t line)
-    : xerror("Precondition", std::move(condition), std::move(message), std::move(file), line) {}
+xprecondition::xprecondition(std::string condition, std::string file, std::uint32_t line)
+    : xerror("Precondition", std::move(condition), std::move(file), line) {}
 xprecondition::~xprecondition() = default;
 
-xcheck::xcheck(std::string condition, std::string message, std::string file, std::uint32_t line)
-    : xerror("Check", std::move(condition), std::move(message), std::move(file), line) {}
+xcheck::xcheck(std::string condition, std::string file, std::uint32_t line)
+    : xerror("Check", std::move(condition), std::move(file), line) {}
 xcheck::~xcheck() = default;
 
 namespace platform::diag {
 
-void FailPrecondition(const char* condition, std::string message, const char* file,
-                      std::uint32_t line) {
-    throw xprecondition(condition ? condition : "", std::move(message), file ? file : "", line);
+void FailPrecondition(const char* condition, const char* file, std::uint32_t line) {
+    throw xprecondition(condition ? condition : "", file ? file : "", line);
 }
 
-void FailCheck(const char* condition, std::string message, const char* file, std::uint32_t line) {
-    throw xcheck(condition ? condition : "", std::move(message), file ? file : "", line);
+void FailCheck(const char* condition, const char* file, std::uint32_t line) {
+    throw xcheck(condition ? condition : "", file ? file : "", line);
 }
 
 }  // namespace platform::diag

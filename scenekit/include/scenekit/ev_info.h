@@ -54,6 +54,11 @@ void ReportWrongEvInfo(const char* file, int line);
 
 // The information as TEvInfo<T>, or null after the wrong-payload box was answered No. A null
 // pointer is wrong information as well.
+//
+// One form everywhere: each source unit names itself once, as the system names it in the box,
+//     namespace { constexpr const char* kSource = "..\\SOURCE\\ORBTNSET"; }
+// and passes the line where the system gives one, __LINE__ otherwise:
+//     EvInfoCast<int>(info, kSource, 144)        EvInfoCast<TPoint>(info, kSource, __LINE__)
 template <class T>
 const TEvInfo<T>* EvInfoCast(const TEvInfoBase* info, const char* file, int line) {
     if (info && info->PayloadType() == typeid(T)) {

@@ -15,8 +15,8 @@ class TDirectFunc : public TFuncBase<TArg, TResult> {
     // Defined everywhere.
     explicit TDirectFunc(TValueFunc _f) : TDirectFunc(_f, &Everywhere) {}
     TDirectFunc(TValueFunc _f, TDomainFunc _domain) : f(_f), domain(_domain) {
-        PRECONDITION(_f);
-        PRECONDITION(_domain);
+        PRECONDITION(_f, "_f");
+        PRECONDITION(_domain, "_domain");
     }
 
     TResult operator()(TArg x) const override { return f(x); }

@@ -18,7 +18,7 @@ TCtlsContainer::~TCtlsContainer() {
 }
 
 void TCtlsContainer::AddItem(TCtlBase* item) {
-    PRECONDITIONX(nItems < MAX_NUMOFITEMS, "nItems < MAX_NUMOFITEMS");
+    PRECONDITION(nItems < MAX_NUMOFITEMS, "nItems < MAX_NUMOFITEMS");
     items[nItems++] = item;
 }
 

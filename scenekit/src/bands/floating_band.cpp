@@ -16,6 +16,7 @@
 #include "scenekit/ruler_horizontal.h"
 
 namespace {
+constexpr const char* kSource = "..\\SOURCE\\FLOATBND";
 
 constexpr int kBandHeight = 32;
 constexpr std::size_t kMaxText = 255;
@@ -84,7 +85,7 @@ TFloatingBand::TFloatingBand(TObjWindow* parent, int id, const TRect& rect, int 
         // The destructor does not run for a refused band: the ruler goes here.
         delete ruler;
         ruler = nullptr;
-        PRECONDITIONX(false, "IsCorrectValue (_iniValue)");
+        PRECONDITION(false, "IsCorrectValue (_iniValue)");
     }
     Attr.H = kBandHeight;
     new THintRgn(this);
@@ -108,8 +109,8 @@ TFloatingBand::~TFloatingBand() {
 }
 
 void TFloatingBand::SetPosition(double v, TEvent e) {
-    PRECONDITIONX(IsSetup(), "IsSetup ()");
-    PRECONDITIONX(IsCorrect(v), "IsCorrectValue (_newValue)");
+    PRECONDITION(IsSetup(), "IsSetup ()");
+    PRECONDITION(IsCorrect(v), "IsCorrectValue (_newValue)");
     if (std::fabs(value - v) > value * 1e-5) {
         value = v;
         eventsEnabled = 0;
@@ -124,7 +125,7 @@ void TFloatingBand::SetPosition(double v, TEvent e) {
 }
 
 void TFloatingBand::SetRange(double min, double max, TEvent e) {
-    PRECONDITIONX(max >= min, "_max >= _min");
+    PRECONDITION(max >= min, "_max >= _min");
     const double old = value;
     eventsEnabled = 0;
     TFloatingBandImpl::SetRange(min, max);
@@ -136,13 +137,13 @@ void TFloatingBand::SetRange(double min, double max, TEvent e) {
 }
 
 void TFloatingBand::RfSetPosition(const TEvInfoBase* info) {
-    if (const TEvInfo<double>* v = EvInfoCast<double>(info, "..\\SOURCE\\FLOATBND", 180)) {
+    if (const TEvInfo<double>* v = EvInfoCast<double>(info, kSource, __LINE__)) {
         SetPosition(*v->GetData(), v->GetEvent());
     }
 }
 
 void TFloatingBand::RfSetRange(const TEvInfoBase* info) {
-    if (const auto* r = EvInfoCast<TSetRangeStruct>(info, "..\\SOURCE\\FLOATBND", 190)) {
+    if (const auto* r = EvInfoCast<TSetRangeStruct>(info, kSource, __LINE__)) {
         SetRange(r->GetData()->min, r->GetData()->max, TEvent::evSet);
     }
 }

@@ -17,7 +17,7 @@ TCtlBase::TCtlBase(TWindow* parent, TExternalCtlsContainer* ecc, const TRect& re
 TCtlBase::~TCtlBase() = default;
 
 void TCtlBase::Init(TWindow* parent, TExternalCtlsContainer* ecc, const TRect& rect) {
-    PRECONDITIONX(ecc != nullptr, "_ecc");
+    PRECONDITION(ecc != nullptr, "_ecc");
     owner = ecc;
     focused = 0;
     blinkPhase = 0;

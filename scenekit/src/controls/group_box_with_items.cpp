@@ -9,6 +9,10 @@
 #include "scenekit/host_window.h"
 #include "scenekit/obj_switch.h"
 
+namespace {
+constexpr const char* kSource = "..\\SOURCE\\ORBTNSET";
+}  // namespace
+
 DEFINE_RESPONSE_TABLE1(TGroupBoxWithItems, TObjGroupBox)
 EV_WM_ENABLE, EV_WM_SHOWWINDOW, END_RESPONSE_TABLE;
 
@@ -23,10 +27,9 @@ TGroupBoxWithItems::TGroupBoxWithItems(TObjWindow* parent, int id, const TRect& 
       selection(std::int16_t(btnSelected)),
       numOfCols(std::int16_t(numOfCols)),
       colSizes(colSizes) {
-    // clang-format off
-    PRECONDITION(btnSelected >= 0 && btnSelected < btnQuantity);
-    PRECONDITION(numOfCols <= btnQuantity);
-    // clang-format on
+    PRECONDITION(btnSelected >= 0 && btnSelected < btnQuantity,
+                 "btnSelected >= 0 && btnSelected < btnQuantity");
+    PRECONDITION(numOfCols <= btnQuantity, "numOfCols <= btnQuantity");
     items.reserve(std::size_t(std::max(btnQuantity, 0)));
 }
 
@@ -116,7 +119,7 @@ void TGroupBoxWithItems::SetState(int index, TEvent ev) {
 }
 
 void TGroupBoxWithItems::RfSetState(const TEvInfoBase* info) {
-    if (const TEvInfo<int>* value = EvInfoCast<int>(info, "..\\SOURCE\\ORBTNSET", 144)) {
+    if (const TEvInfo<int>* value = EvInfoCast<int>(info, kSource, 144)) {
         SetState(*value->GetData(), value->GetEvent());
     }
 }

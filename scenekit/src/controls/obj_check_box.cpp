@@ -9,6 +9,10 @@
 #include "scenekit/host_window.h"
 #include "scenekit/scenekit_module.h"
 
+namespace {
+constexpr const char* kSource = "..\\SOURCE\\OCHKBOX";
+}  // namespace
+
 TSharedRefCounter TObjCheckBox::refCount;
 TBmp* TObjCheckBox::checkedCB = nullptr;
 TBmp* TObjCheckBox::uncheckedCB = nullptr;
@@ -97,7 +101,7 @@ void TObjCheckBox::SetState(int value, TEvent ev) {
 }
 
 void TObjCheckBox::RfSetState(const TEvInfoBase* info) {
-    if (const TEvInfo<int>* value = EvInfoCast<int>(info, "..\\SOURCE\\OCHKBOX", 130)) {
+    if (const TEvInfo<int>* value = EvInfoCast<int>(info, kSource, 130)) {
         SetState(*value->GetData(), value->GetEvent());
     }
 }

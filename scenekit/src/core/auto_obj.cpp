@@ -8,7 +8,7 @@
 namespace {
 
 TObj* Checked(TObj* _obj) {
-    PRECONDITION(_obj);
+    PRECONDITION(_obj, "_obj");
     return _obj;
 }
 

@@ -5,7 +5,7 @@
 #include "classlib/checks.h"
 
 TBitMask::TBitMask(int _n) {
-    PRECONDITION(0 <= _n && _n < bitsPerMask);
+    PRECONDITION(0 <= _n && _n < bitsPerMask, "0 <= _n && _n < bitsPerMask");
     bits = std::uint32_t(1) << _n;
 }
 

@@ -5,7 +5,7 @@
 
 TEvHandlerBase::TEvHandlerBase(THostWindow* host, int sourceId, TEvent events)
     : sourceId(std::int16_t(sourceId)), events(events) {
-    PRECONDITION(host);
+    PRECONDITION(host, "host");
     host->RegisterEvHandler(this);
 }
 

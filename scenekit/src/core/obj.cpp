@@ -11,6 +11,10 @@
 #include "scenekit/obj_window.h"
 #include "scenekit/rgn.h"
 
+namespace {
+constexpr const char* kSource = "OBJ";
+}  // namespace
+
 TObj::TObj(TObj* parent, int id, TObjWindow* window, const TPoint& refPoint)
     : refPoint(refPoint),
       id(std::int16_t(id)),
@@ -46,16 +50,12 @@ TModule* TObj::GetModule() const {
 // ---- Registration --------------------------------------------------------------------------
 
 void TObj::RegisterChild(TRgn* child) {
-    // clang-format off
-    PRECONDITION(! IsSetup ());
-    // clang-format on
+    PRECONDITION(!IsSetup(), "! IsSetup ()");
     children.push_back(child);
 }
 
 TObj& TObj::operator>>(const TMode& m) {
-    // clang-format off
-    PRECONDITION(! IsSetup ());
-    // clang-format on
+    PRECONDITION(!IsSetup(), "! IsSetup ()");
     if (modes == TMode::modeAll) {
         modes = TMode::modeNothing;
     }
@@ -64,9 +64,7 @@ TObj& TObj::operator>>(const TMode& m) {
 }
 
 void TObj::SetUpdateMode(const TMode& m) {
-    // clang-format off
-    PRECONDITION(! IsSetup ());
-    // clang-format on
+    PRECONDITION(!IsSetup(), "! IsSetup ()");
     updateModes = m;
 }
 
@@ -194,9 +192,7 @@ TObj* TObj::GetObjWithId(int _id) {
 // ---- Events --------------------------------------------------------------------------------
 
 void TObj::RaiseEvent(const TEvent& e, const TEvInfoBase& info) {
-    // clang-format off
-    PRECONDITION(IsSetup ());
-    // clang-format on
+    PRECONDITION(IsSetup(), "IsSetup ()");
     if (e == TEvent::evNothing) {
         return;
     }
@@ -216,13 +212,13 @@ void TObj::RfShowAll(const TEvInfoBase*) {
 }
 
 void TObj::RfEnableWork(const TEvInfoBase* info) {
-    if (const auto* i = EvInfoCast<int>(info, __FILE__, __LINE__)) {
+    if (const auto* i = EvInfoCast<int>(info, kSource, __LINE__)) {
         EnableWork(*i->GetData());
     }
 }
 
 void TObj::RfSetRefPoint(const TEvInfoBase* info) {
-    if (const auto* i = EvInfoCast<TPoint>(info, __FILE__, __LINE__)) {
+    if (const auto* i = EvInfoCast<TPoint>(info, kSource, __LINE__)) {
         SetRefPoint(*i->GetData());
     }
 }

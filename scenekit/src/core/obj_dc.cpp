@@ -5,9 +5,7 @@
 #include "scenekit/obj_window.h"
 
 TObj::TObjDCPtr::TObjDCPtr(const TObj* _obj) : window(nullptr) {
-    // clang-format off
-    PRECONDITION(_obj->GetTheWindow ());
-    // clang-format on
+    PRECONDITION(_obj->GetTheWindow(), "_obj->GetTheWindow ()");
     window = _obj->GetTheWindow();
     if (window->dcUseCount == 0) {
         window->OpenDC();

@@ -7,11 +7,9 @@ namespace {
 
 // The parent's window, after checking that there is a parent and that it has a window.
 TObjWindow* WindowOfParent(TObj* _parentObj) {
-    PRECONDITION(_parentObj);
+    PRECONDITION(_parentObj, "_parentObj");
     const auto GetTheWindow = [_parentObj] { return _parentObj->GetTheWindow(); };
-    // clang-format off
-    PRECONDITION(GetTheWindow ());
-    // clang-format on
+    PRECONDITION(GetTheWindow(), "GetTheWindow ()");
     return GetTheWindow();
 }
 

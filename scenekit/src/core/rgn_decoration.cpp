@@ -5,7 +5,7 @@
 namespace {
 
 int IdOf(const TObj* _parentObj) {
-    PRECONDITION(_parentObj);
+    PRECONDITION(_parentObj, "_parentObj");
     return _parentObj->GetId();
 }
 

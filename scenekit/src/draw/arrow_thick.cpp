@@ -43,7 +43,8 @@ TThickArrow::TThickArrow(TObj* parent, const TPoint& origin, const TPoint& v, TC
 TThickArrow::~TThickArrow() = default;
 
 void TThickArrow::SetSizes(unsigned _shaftWidth, unsigned headOverhang, unsigned _pointerAngle) {
-    PRECONDITION(0 < _pointerAngle && _pointerAngle < 180);
+    PRECONDITION(0 < _pointerAngle && _pointerAngle < 180,
+                 "0 < _pointerAngle && _pointerAngle < 180");
     shaftWidth = std::uint16_t(_shaftWidth);
     headWidth = std::uint16_t(_shaftWidth + 2 * headOverhang);
     const double half = double(_pointerAngle / 2) * std::numbers::pi / 180;

@@ -43,7 +43,7 @@ TRect TPolylineDecoration::GetRoughRect() const {
 }
 
 TRect TPolylineDecoration::GetRoughRect(unsigned _begin, unsigned _count) const {
-    CHECK(std::size_t(_begin) + _count <= GetPointsNum());
+    CHECK(std::size_t(_begin) + _count <= GetPointsNum(), "_begin + _count <= GetPointsNum ()");
     if (_count == 0) {
         return TRect(0, 0, 1, 1);
     }
@@ -67,7 +67,7 @@ TRect TPolylineDecoration::GetRoughRect(unsigned _begin, unsigned _count) const 
 
 TPoint TPolylineDecoration::GetNearestPoint(const TPoint& p) const {
     const std::size_t n = points.size();
-    PRECONDITION(n >= 2);
+    PRECONDITION(n >= 2, "n >= 2");
     TPoint best;
     long long bestDistance = -1;
     for (std::size_t i = 0; i + 1 < n; ++i) {
@@ -112,7 +112,7 @@ void TPolylineDecoration::ShowLastChains(TDC& dc) {
     if (k < 2) {
         return;
     }
-    CHECK(lastPoints <= GetPointsNum());
+    CHECK(lastPoints <= GetPointsNum(), "lastPoints <= GetPointsNum ()");
     {
         const TPenSaver saver(dc);
         dc.SelectObject(GetPen());

@@ -7,7 +7,7 @@
 namespace {
 
 TObjWindow* ParentWindowOf(TObjWindow* window) {
-    PRECONDITION(window && window->GetParentWindow());
+    PRECONDITION(window && window->GetParentWindow(), "window && window->GetParentWindow()");
     return window->GetParentWindow();
 }
 

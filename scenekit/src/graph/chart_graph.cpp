@@ -60,7 +60,7 @@ TRect TChartGraph::GetChartBarRect() const {
 }
 
 void TChartGraph::SetupWindow() {
-    PRECONDITION(nBars > 0);
+    PRECONDITION(nBars > 0, "nBars > 0");
     int w;
     {
         TObjDC dc(this);

@@ -28,13 +28,13 @@ TFastFunc::TFastFunc(double (*f)(double), double a, double b, double e) {
 }
 
 void TFastFunc::Init(const TFuncBase<double, double>& f, double _a, double _b, double _e) {
-    PRECONDITION(_e);
-    PRECONDITION(_b > _a);
+    PRECONDITION(_e, "_e");
+    PRECONDITION(_b > _a, "_b > _a");
     // A negative step would leave the grid without an interval.
-    PRECONDITION(_e > 0);
+    PRECONDITION(_e > 0, "_e > 0");
     const double m = std::fmax(1.0, Intervals((_b - _a) / _e));
     // m + 1 grid points must fit (an infinite or undefined quotient fails as well).
-    PRECONDITION(m < maxPoints);
+    PRECONDITION(m < maxPoints, "m < maxPoints");
     const unsigned n = unsigned(m) + 1;
     const double h = (_b - _a) / (n - 1);
     std::vector<float> samples(n + 1);
@@ -52,7 +52,7 @@ double TFastFunc::operator()(double x) const {
     // Truncation toward zero: up to one step left of a still reads the first sample.
     const double cell = (x - a) * invH;
     const unsigned i = cell > -1 && cell < N ? unsigned(cell) : N;
-    PRECONDITION(i < N);
+    PRECONDITION(i < N, "i < N");
     return table[i];
 }
 

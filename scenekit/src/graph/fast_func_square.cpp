@@ -36,9 +36,9 @@ double TSquareFastFunc::operator()(double x) const {
     const double t = x - a;
     const double cell = std::floor(invH * t);
     const unsigned i = cell >= 0 && cell < N ? unsigned(cell) : N;
-    PRECONDITION(i < N);
+    PRECONDITION(i < N, "i < N");
     // Slopes built for another grid (the table re-made through the base) are not used.
-    CHECK(slopes.size() == table.size());
+    CHECK(slopes.size() == table.size(), "slopes.size() == table.size()");
     const double u = t - i / invH;
     return table[i] + u * (slopes[i] + u * 0.5 * invH * (slopes[i + 1] - slopes[i]));
 }

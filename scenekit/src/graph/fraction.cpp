@@ -5,7 +5,7 @@
 
 TFraction::TFraction(int _upper, int _lower)
     : upper(static_cast<std::int16_t>(_upper)), lower(static_cast<std::int16_t>(_lower)) {
-    PRECONDITION(lower);
+    PRECONDITION(lower, "lower");
 }
 
 int operator*(int n, const TFraction& f) {

@@ -9,7 +9,7 @@
 TPolarGraphContext::TPolarGraphContext(TObj* parent, const TPoint& origin, double _pxPerRUnit,
                                        double _refAngle)
     : TGraphContextBase(parent, origin), pxPerRUnit(_pxPerRUnit), refAngle(_refAngle) {
-    PRECONDITION(_pxPerRUnit != 0);
+    PRECONDITION(_pxPerRUnit != 0, "_pxPerRUnit != 0");
 }
 
 TPoint TPolarGraphContext::GetPoint(const TGraphPosition& pos) const {

@@ -10,7 +10,7 @@ TRectGraphContext::TRectGraphContext(TObj* parent, const TPoint& origin, double 
       pxPerYUnit(_pxPerYUnit),
       x0(_x0),
       y0(_y0) {
-    PRECONDITION(_pxPerXUnit != 0 && _pxPerYUnit != 0);
+    PRECONDITION(_pxPerXUnit != 0 && _pxPerYUnit != 0, "_pxPerXUnit != 0 && _pxPerYUnit != 0");
 }
 
 TPoint TRectGraphContext::GetPoint(const TGraphPosition& pos) const {

@@ -55,9 +55,7 @@ void TGraphCurve::Insert(const TGraphPosition& pos) {
         nextArg = ArgAfter(pos);
     }
     const std::size_t i = FindNearestGEQ(pos.arg);
-    // clang-format off
-    CHECK(i <= GetPointsNum ());
-    // clang-format on
+    CHECK(i <= GetPointsNum(), "i <= GetPointsNum ()");
     const TPoint p = context->GetPoint(pos);
     if (i < positions.size() && context->GetPoint(positions[i]) == p) {
         positions[i] = pos;
@@ -75,10 +73,8 @@ void TGraphCurve::RfInsert(const TEvInfoBase* info) {
 }
 
 void TGraphCurve::AddPointAtEnd(const TGraphPosition& _pos) {
-    if (!(positions.empty() || _pos.arg > GetMaxArg())) {
-        ::platform::diag::FailPrecondition("positions.IsEmpty () || _pos.arg > GetMaxArg ()", {},
-                                           __FILE__, __LINE__);
-    }
+    PRECONDITION(positions.empty() || _pos.arg > GetMaxArg(),
+                 "positions.IsEmpty () || _pos.arg > GetMaxArg ()");
     Add(context->GetPoint(_pos));
     positions.push_back(_pos);
     nextArg = ArgAfter(_pos);
@@ -98,7 +94,7 @@ void TGraphCurve::RfSetBeginArg(const TEvInfoBase* info) {
 
 double TGraphCurve::GetValOf(double x) const {
     const std::size_t n = positions.size();
-    PRECONDITION(n >= 2);
+    PRECONDITION(n >= 2, "n >= 2");
     const std::size_t i = FindNearestGEQ(x);
     if (i == n) {
         return positions[n - 1].val;
@@ -106,7 +102,7 @@ double TGraphCurve::GetValOf(double x) const {
     if (i == 0) {
         return positions[0].val;
     }
-    CHECK(i < n);
+    CHECK(i < n, "i < n");
     const TGraphPosition& l = positions[i - 1];
     const TGraphPosition& r = positions[i];
     if (r.arg == l.arg) {
@@ -118,10 +114,9 @@ double TGraphCurve::GetValOf(double x) const {
 
 void TGraphCurve::Render(const TFuncBase<double, double>& f, double _argMin, double _argMax,
                          double step) {
-    PRECONDITION(_argMin < _argMax);
-    // clang-format off
-    PRECONDITION(std::isfinite (_argMin) && std::isfinite (_argMax));
-    // clang-format on
+    PRECONDITION(_argMin < _argMax, "_argMin < _argMax");
+    PRECONDITION(std::isfinite(_argMin) && std::isfinite(_argMax),
+                 "std::isfinite (_argMin) && std::isfinite (_argMax)");
     double x = _argMin;
     for (std::size_t samples = 0; x < _argMax && samples < maxRenderSamples; ++samples) {
         const TGraphPosition pos{x, f(x)};
@@ -141,9 +136,7 @@ void TGraphCurve::Render(double (*f)(double), double argMin, double argMax, doub
 }
 
 TPoint TGraphCurve::GetNearestPoint(const TPoint& p) const {
-    // clang-format off
-    PRECONDITION(GetPointsNum () >= 1);
-    // clang-format on
+    PRECONDITION(GetPointsNum() >= 1, "GetPointsNum () >= 1");
     if (positions.size() == 1) {
         return points[0];
     }
@@ -158,15 +151,11 @@ void TGraphCurve::Flush() {
 }
 
 double TGraphCurve::GetMinArg() const {
-    // clang-format off
-    PRECONDITION(! positions.empty ());
-    // clang-format on
+    PRECONDITION(!positions.empty(), "! positions.empty ()");
     return positions.front().arg;
 }
 
 double TGraphCurve::GetMaxArg() const {
-    // clang-format off
-    PRECONDITION(! positions.empty ());
-    // clang-format on
+    PRECONDITION(!positions.empty(), "! positions.empty ()");
     return positions.back().arg;
 }

@@ -8,7 +8,7 @@
 namespace scenekit::detail {
 
 TFraction GraphPixelsPerPos(double _x) {
-    PRECONDITION(_x);
+    PRECONDITION(_x, "_x");
     return TFraction(Round(std::fabs(_x) * 60), 60);
 }
 

@@ -30,8 +30,8 @@ constinit const TScale::TBlock TScale::block2{kEntries2};
 constinit const TScale::TBlock TScale::block1{kEntries1};
 
 TScale::TScale(double _min, double _max, double _step) : step(std::fabs(_step)) {
-    PRECONDITION(_max > _min);
-    PRECONDITION(step);
+    PRECONDITION(_max > _min, "_max > _min");
+    PRECONDITION(step, "step");
     block = GetBestBlockFor(step);
     if (block == &block1) {
         origin = _min;
@@ -43,7 +43,7 @@ TScale::TScale(double _min, double _max, double _step) : step(std::fabs(_step)) 
 }
 
 void TScale::SetRange(double _min, double _max) {
-    PRECONDITION(_max > _min);
+    PRECONDITION(_max > _min, "_max > _min");
     positions = TRange<int>(PosFromValue(_min), PosFromValue(_max));
 }
 

@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kSource = "..\\SOURCE\\DRAGDROP";
 
 TObj* Checked(TObj* _parent) {
-    PRECONDITION(_parent);
+    PRECONDITION(_parent, "_parent");
     return _parent;
 }
 

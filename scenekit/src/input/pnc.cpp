@@ -17,9 +17,7 @@ TRect TPointAndClick::GetRoughRect() const {
 
 void TPointAndClick::SetupObj() {
     hotPoint = convertor.GetNearestPoint(hotPoint);
-    // clang-format off
-    PRECONDITION(Contains (hotPoint));
-    // clang-format on
+    PRECONDITION(Contains(hotPoint), "Contains (hotPoint)");
     TMouseOperatingRgn::SetupObj();
 }
 
@@ -51,11 +49,11 @@ void TPointAndClick::SetPosition(const TPoint& point, TEvent event) {
     // A convertor that answers a point outside the region is refused; the hot point stays.
     const TPoint old = hotPoint;
     hotPoint = convertor.GetNearestPoint(point);
-    if (!Contains(GetPosition())) {
+    const bool inside = Contains(GetPosition());
+    if (!inside) {
         hotPoint = old;
-        ::platform::diag::FailPrecondition("Contains (GetPosition ())", std::string(), __FILE__,
-                                           __LINE__);
     }
+    PRECONDITION(inside, "Contains (GetPosition ())");
     RaiseEventPassPoint(event);
 }
 

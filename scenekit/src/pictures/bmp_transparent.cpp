@@ -17,9 +17,8 @@ TTranBmp::TTranBmp(int resId, TColor transparent, HINSTANCE instance) : TBmp(res
 
 TTranBmp::TTranBmp(int pictureId, int maskId, HINSTANCE instance)
     : TBmp(pictureId, instance), mask(MakeBitmap(instance, maskId, 1)) {
-    // clang-format off
-    PRECONDITION(mask->Width () == TBmp::GetSize ().cx && mask->Height () == TBmp::GetSize ().cy);
-    // clang-format on
+    PRECONDITION(mask->Width() == TBmp::GetSize().cx && mask->Height() == TBmp::GetSize().cy,
+                 "mask->Width () == TBmp::GetSize ().cx && mask->Height () == TBmp::GetSize ().cy");
 }
 
 TTranBmp::TTranBmp(const TBitmap& bitmap, TColor transparent) : TBmp(bitmap) {

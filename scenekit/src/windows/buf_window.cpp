@@ -30,9 +30,7 @@ TBufWindow::TBufWindow(TObjWindow* parent, int id, const TRect& rect, const TPoi
 TBufWindow::~TBufWindow() = default;
 
 void TBufWindow::SetupWindow() {
-    // clang-format off
-    PRECONDITION(! bmpBuffer);
-    // clang-format on
+    PRECONDITION(!bmpBuffer, "! bmpBuffer");
     bmpBuffer = MakeBitmap(Size(), 0);
     TObjWindow::SetupWindow();
     TObjDCPtr p(this);
@@ -45,9 +43,7 @@ void TBufWindow::SetupWindow() {
 }
 
 void TBufWindow::OpenDC() {
-    // clang-format off
-    PRECONDITION(! dc);
-    // clang-format on
+    PRECONDITION(!dc, "! dc");
     dc = std::make_unique<TMemoryDCx>(bmpBuffer.get(), TPoint(0, 0));
     whole = 0;
     rectCount = 0;

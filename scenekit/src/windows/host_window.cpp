@@ -14,9 +14,8 @@ THostWindow::THostWindow(int id, const TSize& _size, TModule* module)
       size(_size),
       module(module) {
     registry.reserve(20);
-    // clang-format off
-    PRECONDITION(_size.cx <= maxSize.cx && _size.cy <= maxSize.cy);
-    // clang-format on
+    PRECONDITION(_size.cx <= maxSize.cx && _size.cy <= maxSize.cy,
+                 "_size.cx <= maxSize.cx && _size.cy <= maxSize.cy");
     SetHost(this);
     SetHint(id);
     SetBkColor(TColour::host);
@@ -28,9 +27,7 @@ THostWindow::~THostWindow() {
 }
 
 void THostWindow::RegisterEvHandler(TEvHandlerBase* handler) {
-    // clang-format off
-    PRECONDITION(! IsSetup ());
-    // clang-format on
+    PRECONDITION(!IsSetup(), "! IsSetup ()");
     registry.emplace_back(handler);
 }
 

@@ -70,9 +70,7 @@ void TObjWindow::AddUpdatedRoughRect(TDC&, const TRgn*) const {}
 void TObjWindow::SetWholeUpdatedRect(TDC&) const {}
 
 void TObjWindow::OpenDC() {
-    // clang-format off
-    PRECONDITION(! dc);
-    // clang-format on
+    PRECONDITION(!dc, "! dc");
     if (GetHandle()) {
         dc = std::make_unique<TClientDC>(GetHandle());
     } else {
@@ -86,9 +84,7 @@ void TObjWindow::CloseDC() {
 }
 
 void TObjWindow::Paint(TDC& paintDC, bool, TRect&) {
-    // clang-format off
-    PRECONDITION(WorksNow ());
-    // clang-format on
+    PRECONDITION(WorksNow(), "WorksNow ()");
     TObjDCPtr p(this, paintDC);
     ShowAll(*p);
 }

@@ -7,6 +7,10 @@
 #include "scenekit/host_window.h"
 #include "scenekit/obj_window.h"
 
+namespace {
+constexpr const char* kSource = "OBJWIN";
+}  // namespace
+
 TObjWindowBase::TObjWindowBase(TObjWindow* parent, int id, TWindow* windowPart, TObjWindow* self,
                                const TPoint& refPoint)
     : TObj(parent, id, self, refPoint), windowPart(windowPart), parentWindow(parent) {
@@ -30,9 +34,7 @@ TObjWindowBase::~TObjWindowBase() {
 }
 
 void TObjWindowBase::RegisterChild(TObjWindowBase* child) {
-    // clang-format off
-    PRECONDITION(! IsSetup ());
-    // clang-format on
+    PRECONDITION(!IsSetup(), "! IsSetup ()");
     childWindows.push_back(child);
 }
 
@@ -90,7 +92,7 @@ void TObjWindowBase::Gray(int g) {
 }
 
 void TObjWindowBase::RfGray(const TEvInfoBase* info) {
-    if (const auto* i = EvInfoCast<int>(info, __FILE__, __LINE__)) {
+    if (const auto* i = EvInfoCast<int>(info, kSource, __LINE__)) {
         Gray(*i->GetData());
     }
 }

@@ -6,7 +6,7 @@
 namespace {
 
 TObj* ParentWindowOf(TObjWindowBase* childWindow) {
-    PRECONDITION(childWindow);
+    PRECONDITION(childWindow, "childWindow");
     return childWindow->GetParentWindow();
 }
 

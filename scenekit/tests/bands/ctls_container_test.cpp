@@ -118,7 +118,7 @@ TEST_F(CtlsContainer, TheEleventhItemIsRefused) {
         g->AddItem(extra);
         FAIL() << "an eleventh item was taken";
     } catch (const xprecondition& x) {
-        EXPECT_EQ(x.Message(), "nItems < MAX_NUMOFITEMS");
+        EXPECT_EQ(x.Condition(), "nItems < MAX_NUMOFITEMS");
     }
     EXPECT_EQ(g->GetItemCount(), 10);
     delete extra;

@@ -137,7 +137,7 @@ TEST_F(CtlBase, AControlNeedsAnOwner) {
         ctltest::TProbeLine line(fx.frame.get(), nullptr, TRect(0, 0, 10, 10), 0, log);
         FAIL() << "constructed without an owner";
     } catch (const xprecondition& x) {
-        EXPECT_EQ(x.Message(), "_ecc");
+        EXPECT_EQ(x.Condition(), "_ecc");
     }
 }
 
