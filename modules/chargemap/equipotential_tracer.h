@@ -15,6 +15,9 @@ struct TEquipotentialField {
     double q1 = 0, q2 = 0;
     double halfDistance = 0;
     TRect bounds;
+
+    void SetQ1(double q) { q1 = q; }
+    void SetQ2(double q) { q2 = q; }
 };
 
 // What one drawing did: the radii of the circles and the levels of the traced lines.

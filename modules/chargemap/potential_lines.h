@@ -3,32 +3,10 @@
 // distance.
 #pragma once
 
-#include <cstdint>
-
+#include "charge_lines.h"
 #include "equipotential_tracer.h"
-#include "owl/color.h"
-#include "scenekit/rgn.h"
 
-class TElectricControl;
-class TEvInfoBase;
-
-class TPotentialLines : public TRgn {
+class TPotentialLines : public TChargeLines<TEquipotentialField, TraceEquipotentials> {
   public:
-    TPotentialLines(TElectricControl* view, int id, TColor colour);
-
-    void Show(TDC& dc) const override;
-    bool Contains(const TPoint&) const override { return true; }
-    TRect GetRoughRect() const override { return TRect(); }
-
-    void SetDistance(std::int16_t pixels) { field.halfDistance = pixels * 0.5; }
-
-    void RfSetQ1(const TEvInfoBase* info);
-    void RfSetQ2(const TEvInfoBase* info);
-    void RfSetConfiguration(const TEvInfoBase* info);
-
-    const TEquipotentialField& GetField() const { return field; }
-
-  private:
-    TColor colour;
-    TEquipotentialField field;
+    using TChargeLines::TChargeLines;
 };

@@ -60,9 +60,10 @@ TEST(ForceLines, OppositeChargesShareTheLinesThatJoinThem) {
     const TForceLineCount n = TraceForceLines(TwoCharges(3, -3), painter);
     EXPECT_EQ(n.lines1, 9);
     EXPECT_GT(n.reached1, 0);
-    // Each line of charge 1 that reached charge 2 takes one of charge 2's own lines.
+    // Each line of charge 1 that reached charge 2 takes one of charge 2's own lines, so none of
+    // the lines left to charge 2 joins charge 1 again: they all leave the view.
     EXPECT_EQ(n.lines2, 9 - n.reached1);
-    EXPECT_EQ(n.reached2, n.lines2 == 0 ? 0 : n.reached2);
+    EXPECT_EQ(n.reached2, 0);
     // Lines come in mirror pairs: the same number of segments above and below the axis.
     int above = 0, below = 0;
     for (const auto& s : painter.segments) {

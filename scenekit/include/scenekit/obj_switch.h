@@ -4,6 +4,8 @@
 // 20 pixels high.
 #pragma once
 
+#include <array>
+
 #include <cstdint>
 
 #include "owl/checkbox.h"
@@ -41,6 +43,10 @@ class TObjSwitchBase : public TCheckBox, public TObjWindowBase {
     virtual void EvClicked() {}
 
   protected:
+    // The six faces in order: checked, unchecked, selChecked, selUnchecked, grChecked,
+    // grUnchecked.
+    void SetFaces(const std::array<TBmp*, 6>& faces);
+
     // Bitmaps, not owned here.
     TBmp* checked = nullptr;
     TBmp* unchecked = nullptr;

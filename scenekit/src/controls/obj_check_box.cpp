@@ -1,13 +1,11 @@
 #include "scenekit/obj_check_box.h"
 
-#include "hostlink/display_settings.h"
 #include "owl/module.h"
 #include "scenekit/bmp.h"
-#include "scenekit/bmp_gray.h"
 #include "scenekit/ev_info.h"
 #include "scenekit/hint_rgn.h"
 #include "scenekit/host_window.h"
-#include "scenekit/scenekit_module.h"
+#include "switch_faces.h"
 
 namespace {
 constexpr const char* kSource = "..\\SOURCE\\OCHKBOX";
@@ -23,9 +21,12 @@ TBmp* TObjCheckBox::grUnchkCB = nullptr;
 
 namespace {
 
-// Whether the grey bitmaps were made as copies of their own (and so are deleted on their own),
-// decided when they were loaded.
-bool ownGreys = false;
+TSharedSwitchFaces faces{
+    TObjCheckBox::refCount,
+    {&TObjCheckBox::checkedCB, &TObjCheckBox::uncheckedCB, &TObjCheckBox::selChkCB,
+     &TObjCheckBox::selUnchkCB, &TObjCheckBox::grChkCB, &TObjCheckBox::grUnchkCB},
+    TObjCheckBox::bmpIdsStyled,
+    TObjCheckBox::bmpIdsPlain};
 
 }  // namespace
 
@@ -34,44 +35,13 @@ TObjCheckBox::TObjCheckBox(TObjWindow* parent, int id, const TRect& rect, int ca
     : TObjSwitchBase(parent, id, rect, captionId, initialState, module, nullptr),
       TBoolControlBase(parent ? parent->GetHost() : nullptr, id, TObj::GetModule()),
       lastState(std::int16_t(initialState)) {
-    {
-        TSharedRefCounter::TLock lock(&refCount);
-        if (refCount.Refs()++ == 0) {
-            const HINSTANCE instance = GetScenekitModule()->GetInstance();
-            ownGreys = TButtonStyle::style != 0;
-            const int* ids = ownGreys ? bmpIdsStyled : bmpIdsPlain;
-            checkedCB = new TBmp(ids[0], instance);
-            uncheckedCB = new TBmp(ids[1], instance);
-            selChkCB = new TBmp(ids[2], instance);
-            selUnchkCB = new TBmp(ids[3], instance);
-            grChkCB = ownGreys ? GrayCopyOf(*checkedCB) : selChkCB;
-            grUnchkCB = ownGreys ? GrayCopyOf(*uncheckedCB) : selUnchkCB;
-        }
-    }
-    checked = checkedCB;
-    unchecked = uncheckedCB;
-    selChecked = selChkCB;
-    selUnchecked = selUnchkCB;
-    grChecked = grChkCB;
-    grUnchecked = grUnchkCB;
+    SetFaces(faces.Acquire());
     Attr.Style |= WS_GROUP | WS_TABSTOP | BS_AUTOCHECKBOX;
     new THintRgn(this);  // owned by the parent window's object tree
 }
 
 TObjCheckBox::~TObjCheckBox() {
-    TSharedRefCounter::TLock lock(&refCount);
-    if (--refCount.Refs() == 0) {
-        if (ownGreys) {
-            delete grUnchkCB;
-            delete grChkCB;
-        }
-        delete selUnchkCB;
-        delete selChkCB;
-        delete uncheckedCB;
-        delete checkedCB;
-        checkedCB = uncheckedCB = selChkCB = selUnchkCB = grChkCB = grUnchkCB = nullptr;
-        ownGreys = false;
-    }
+    faces.Release();
 }
 
 int TObjCheckBox::CanSet() const {

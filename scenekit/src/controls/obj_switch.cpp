@@ -98,3 +98,12 @@ void TObjSwitchBase::EvDblClicked() {
     ::PostMessage(GetHandle(), BM_SETCHECK, WPARAM(GetCheck()), 0);
     EvClicked();
 }
+
+void TObjSwitchBase::SetFaces(const std::array<TBmp*, 6>& faces) {
+    checked = faces[0];
+    unchecked = faces[1];
+    selChecked = faces[2];
+    selUnchecked = faces[3];
+    grChecked = faces[4];
+    grUnchecked = faces[5];
+}
