@@ -12,29 +12,44 @@ if(LAB_FUZZ AND NOT TARGET fuzzers)
     add_custom_target(fuzzers)
 endif()
 
-# lab_add_tests(NAME SOURCES... LIBS libs...): one GoogleTest binary, each test a CTest case.
+# lab_use_font_file(TARGET): the target registers the laboratory's real font file, scenekit.FON,
+# from LAB_FONT_FILE.
+function(lab_use_font_file target)
+    add_dependencies(${target} scenekit_fon)
+    target_compile_definitions(${target} PRIVATE LAB_FONT_FILE="${LAB_OUTPUT_DIR}/scenekit.FON")
+endfunction()
+
+# lab_add_tests(NAME SOURCES... LIBS libs... [FONT_FILE]): one GoogleTest binary, each test a
+# CTest case; FONT_FILE for tests that draw text in the laboratory's own faces.
 function(lab_add_tests name)
     if(NOT LAB_TESTS)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "FONT_FILE" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "LAB_OUTPUT_DIR=${LAB_OUTPUT_DIR}")
     target_compile_definitions(${name} PRIVATE LAB_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    if(ARG_FONT_FILE)
+        lab_use_font_file(${name})
+    endif()
 endfunction()
 
-# lab_add_benchmark(NAME SOURCES... LIBS libs...): one Google Benchmark binary in build/bench.
+# lab_add_benchmark(NAME SOURCES... LIBS libs... [FONT_FILE]): one Google Benchmark binary in
+# build/bench.
 function(lab_add_benchmark name)
     if(NOT LAB_BENCHMARKS)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "FONT_FILE" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
+    if(ARG_FONT_FILE)
+        lab_use_font_file(${name})
+    endif()
 endfunction()
 
 # lab_add_fuzzer(NAME SOURCE LIBS libs... CORPUS dir): a libFuzzer target, built with LAB_FUZZ.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct Calls {
     std::vector<std::thread::id> threads;
     HWND post = nullptr;  // posts WM_USER + 1 here when set
     bool killSelf = false;
+    bool fail = false;  // throws after recording
 };
 
 void CALLBACK Record(UINT id, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
@@ -43,6 +45,9 @@ void CALLBACK Record(UINT id, UINT, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
         timeKillEvent(id);
     }
     c->cv.notify_all();
+    if (c->fail) {
+        throw std::runtime_error("no room for the sample");
+    }
 }
 
 std::size_t CallCount(Calls& c) {
@@ -159,6 +164,20 @@ TEST(MmTimer, CallbackMayKillItsOwnEvent) {
     ASSERT_NE(id, 0u);
     h::AdvanceTime(100);
     EXPECT_EQ(CallCount(calls), 1u);
+}
+
+TEST(MmTimer, AFailingCallbackIsReportedAndTheTimerGoesOn) {
+    h::Session session;
+    Calls calls;
+    calls.fail = true;
+    testing::internal::CaptureStderr();
+    const UINT id = timeSetEvent(10, 0, Record, reinterpret_cast<DWORD_PTR>(&calls), TIME_PERIODIC);
+    ASSERT_NE(id, 0u);
+    h::AdvanceTime(30);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(CallCount(calls), 3u);
+    EXPECT_NE(err.find("A timer callback failed: no room for the sample"), std::string::npos) << err;
+    EXPECT_EQ(timeKillEvent(id), TIMERR_NOERROR);
 }
 
 TEST(MmTimer, LateTimerCallsOnceAndKeepsItsPhase) {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "cp1251_encode.h"
+#include "platform/cp1251.h"
 #include "rc_expr.h"
 
 namespace labrc {
@@ -114,11 +114,11 @@ std::string DecodeString(std::string_view body, const Token& at) {
             }
             continue;
         }
-        auto cp = DecodeUtf8(body, i);
+        auto cp = platform::DecodeUtf8(body, i);
         if (!cp) {
             Fail(at, "text is not valid UTF-8");
         }
-        auto b = Cp1251Of(*cp);
+        auto b = platform::UnicodeToCp1251(*cp);
         if (!b) {
             char buf[16];
             std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(*cp));

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -173,8 +174,11 @@ class TimerThread {
             lock.unlock();
             try {
                 (*task)();
+            } catch (const std::exception& e) {
+                // A callback's exception must not end the timer thread; it is reported.
+                std::fprintf(stderr, "A timer callback failed: %s\n", e.what());
             } catch (...) {
-                // A callback's exception must not end the timer thread.
+                std::fprintf(stderr, "A timer callback failed with an unknown exception\n");
             }
             lock.lock();
             running_ = 0;
