@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "display/sdl_backend.h"
 #include "instance/remote_windows.h"
 #include "platform/cp1251.h"
 
@@ -41,6 +42,16 @@ bool IsTopLevel(HWND hwnd) {
     return IsWindow(hwnd) && !(GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD);
 }
 
+// The desktop window that shows the screen, restored and in front of the host's other windows.
+void RaiseDesktopWindow() {
+    if (SDL_Window* desktop = display::SdlWindow()) {
+        if (SDL_GetWindowFlags(desktop) & SDL_WINDOW_MINIMIZED) {
+            SDL_RestoreWindow(desktop);
+        }
+        SDL_RaiseWindow(desktop);
+    }
+}
+
 }  // namespace
 
 HWND FindLocalTopLevel(LPCSTR className, LPCSTR windowName) {
@@ -62,6 +73,7 @@ bool ShowLocalTopLevel(HWND hwnd, int cmd) {
         if (IsWindow(hwnd)) {
             BringWindowToTop(hwnd);
             SetActiveWindow(hwnd);
+            RaiseDesktopWindow();
         }
         return IsWindow(hwnd);
     }
