@@ -533,6 +533,23 @@ TEST_F(InstanceTest, TheAnsweringSideAnswersGoodRequestsAndRefusesBadOnes) {
     EXPECT_EQ(reply->hwnd, std::uint64_t(reinterpret_cast<std::uintptr_t>(mine)));
     EXPECT_FALSE(IsIconic(mine));
     EXPECT_EQ(GetActiveWindow(), mine);
+    // While a modal dialog disables it, the dialog is activated, over it.
+    HWND dialog = CreateWindow(kFrameClass, "Dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 20, 20,
+                               60, 40, mine, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(dialog);
+    EnableWindow(mine, FALSE);
+    HWND other = CreateWindow(kFrameClass, "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 50, 50,
+                              nullptr, nullptr, nullptr, nullptr);
+    platform::harness::PumpUntilIdle();
+    ASSERT_EQ(GetActiveWindow(), other);
+    reply = ask(EncodeRequest(raise));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, Status::Ok);
+    EXPECT_EQ(GetActiveWindow(), dialog);
+    EXPECT_EQ(GetTopWindow(nullptr), dialog);
+    EnableWindow(mine, TRUE);
+    DestroyWindow(dialog);
+    DestroyWindow(other);
 
     std::string garbage = EncodeRequest(find);
     garbage[0] = 'X';
