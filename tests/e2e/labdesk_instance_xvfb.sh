@@ -59,8 +59,19 @@ watch_stop() {
 labdesk_start
 snapshot
 cp "$shot" "$work/shot_first"
+# The navigator's list shows (white) while the frame is open.
+navigator_shown() {
+    [ "$(area count "$shot" "$lx" "$ly" $((lx + 380)) $((ly + 290)) 255 255 255)" -gt 50000 ]
+}
+iconic() {
+    ! navigator_shown
+}
+# The frame made an icon with its minimise button.
+click $((ox + 735)) $((oy + 12))
+shown 30 iconic || fail "the frame did not become an icon"
 
-# A second start while the first runs: it hands over and ends without a window.
+# A second start while the first runs: it restores the first one's frame and ends without a
+# window of its own.
 watch_start
 start_desk second
 second_pid=$!
@@ -77,7 +88,7 @@ grep -q '^create' "$work/watch.log" && fail "the second start made a window: $(c
 watch_stop
 running || fail "the first instance ended with the second"
 [ "$(visible_windows)" -eq 1 ] || fail "$(visible_windows) labdesk windows after the second start"
-snapshot
+shown 30 navigator_shown || fail "the second start did not restore the first one's frame"
 cp "$shot" "$work/shot_second"
 labdesk_finish
 
