@@ -22,7 +22,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (start.result == platform::instance::StartResult::NoAnswer) {
-        std::fprintf(stderr, "labdesk: labdesk is already running (process %ld) but shows no window\n",
+        std::fprintf(stderr,
+                     "labdesk: another labdesk (process %ld) runs but did not show its window; "
+                     "try again, or end that process\n",
                      start.holder);
         return 1;
     }

@@ -239,8 +239,8 @@ TEST_F(InstanceTest, OfStartsAtTheSameInstantExactlyOneWinsAndTheOthersRaiseIt) 
         std::vector<pid_t> children;
         for (int i = 0; i < kContenders; ++i) {
             const fs::path result = roundDir / ("contender" + std::to_string(i));
-            pid_t pid = StartHelper("InstanceContender.StartsWithTheOthers", result,
-                                    {go[0], ready[1]});
+            pid_t pid =
+                StartHelper("InstanceContender.StartsWithTheOthers", result, {go[0], ready[1]});
             ASSERT_GT(pid, 0);
             children.push_back(pid);
         }
@@ -254,15 +254,14 @@ TEST_F(InstanceTest, OfStartsAtTheSameInstantExactlyOneWinsAndTheOthersRaiseIt) 
         close(go[1]);  // all at once
 
         // The winner runs on; the others end by themselves.
-        std::vector<int> status(kContenders, -2);
+        std::vector<int> status(children.size(), -2);  // -2: still running
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         int ended = 0;
         while (ended < kContenders - 1 && std::chrono::steady_clock::now() < end) {
-            for (int i = 0; i < kContenders; ++i) {
+            for (std::size_t i = 0; i < children.size(); ++i) {
                 int st = 0;
-                if (status[std::size_t(i)] == -2 && waitpid(children[std::size_t(i)], &st, WNOHANG) ==
-                                                        children[std::size_t(i)]) {
-                    status[std::size_t(i)] = WIFEXITED(st) ? WEXITSTATUS(st) : 128;
+                if (status[i] == -2 && waitpid(children[i], &st, WNOHANG) == children[i]) {
+                    status[i] = WIFEXITED(st) ? WEXITSTATUS(st) : 128;
                     ++ended;
                 }
             }
@@ -270,19 +269,19 @@ TEST_F(InstanceTest, OfStartsAtTheSameInstantExactlyOneWinsAndTheOthersRaiseIt) 
         }
         std::ofstream(roundDir / "stop") << "stop";
         pid_t winner = 0;
-        for (int i = 0; i < kContenders; ++i) {
-            if (status[std::size_t(i)] == -2) {
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (status[i] == -2) {
                 EXPECT_EQ(winner, 0) << "more than one contender ran on";
-                winner = children[std::size_t(i)];
-                status[std::size_t(i)] = WaitExit(winner, std::chrono::seconds(30));
+                winner = children[i];
+                status[i] = WaitExit(winner, std::chrono::seconds(30));
             }
-            EXPECT_EQ(status[std::size_t(i)], 0) << "contender " << i;
+            EXPECT_EQ(status[i], 0) << "contender " << i;
         }
         ASSERT_NE(winner, 0) << "every contender ended";
         int won = 0, handedOver = 0;
-        for (int i = 0; i < kContenders; ++i) {
+        for (std::size_t i = 0; i < children.size(); ++i) {
             const std::string said = ReadText(roundDir / ("contender" + std::to_string(i)));
-            if (children[std::size_t(i)] == winner) {
+            if (children[i] == winner) {
                 EXPECT_EQ(said, "won raised") << "its window was never raised by the others";
                 ++won;
             } else if (said == "handed over to " + std::to_string(winner)) {
@@ -389,12 +388,11 @@ TEST(InstanceLock, TheLockFileNamesItsHolderAndDependsOnProgramAndDisplay) {
         std::string_view text;
         std::optional<long> holder;
     };
-    for (const Case& c : {Case{"1234\n", 1234}, Case{"1", 1}, Case{"", std::nullopt},
-                          Case{"\n", std::nullopt}, Case{"0\n", std::nullopt},
-                          Case{"-5\n", std::nullopt}, Case{"+5", std::nullopt},
-                          Case{"12 ", std::nullopt}, Case{"12\n\n", std::nullopt},
-                          Case{"99999999999999999999999", std::nullopt},
-                          Case{"4x", std::nullopt}}) {
+    for (const Case& c :
+         {Case{"1234\n", 1234}, Case{"1", 1}, Case{"", std::nullopt}, Case{"\n", std::nullopt},
+          Case{"0\n", std::nullopt}, Case{"-5\n", std::nullopt}, Case{"+5", std::nullopt},
+          Case{"12 ", std::nullopt}, Case{"12\n\n", std::nullopt},
+          Case{"99999999999999999999999", std::nullopt}, Case{"4x", std::nullopt}}) {
         EXPECT_EQ(ParseHolder(c.text), c.holder) << c.text;
     }
     const std::string name = LockFileName("/opt/lab/labdesk", "DISPLAY=:0");

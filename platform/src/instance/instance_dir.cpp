@@ -60,7 +60,8 @@ bool MakePrivate(const std::string& path) {
         return false;
     }
     if ((st.st_mode & 077) != 0) {
-        ReportRefused(path, ("is open to others (make it private: chmod 700 " + path + ")").c_str());
+        ReportRefused(path,
+                      ("is open to others (make it private: chmod 700 " + path + ")").c_str());
         return false;
     }
     return true;
