@@ -2,6 +2,7 @@
 #include "instance/instance_protocol.h"
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -81,7 +82,7 @@ std::string EncodeRequest(const Request& r) {
             !PutText(out, r.hasCaption ? r.caption : "")) {
             return {};
         }
-    } else {
+    } else if (r.op == Op::Show) {
         Put(out, r.hwnd, 8);
         Put(out, std::uint32_t(r.cmd), 4);
     }
@@ -109,6 +110,8 @@ std::optional<Request> DecodeRequest(std::string_view bytes) {
             return std::nullopt;
         }
         r.cmd = std::int32_t(std::uint32_t(cmd));
+    } else if (op == std::uint8_t(Op::Raise)) {
+        r.op = Op::Raise;
     } else {
         return std::nullopt;
     }
@@ -227,6 +230,37 @@ std::optional<std::string> ReadFrame(int fd) {
         return std::nullopt;
     }
     return payload;
+}
+
+namespace {
+
+// Removes a socket file that nobody listens on, when it is a socket of this user.
+void RemoveStale(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::getuid()) {
+        ::unlink(path.c_str());
+    }
+}
+
+}  // namespace
+
+std::optional<Reply> Ask(const std::string& socket, const Request& request, int timeoutMs) {
+    bool refused = false;
+    int fd = ConnectTo(socket, timeoutMs, &refused);
+    if (fd < 0) {
+        if (refused) {
+            RemoveStale(socket);
+        }
+        return std::nullopt;
+    }
+    std::optional<Reply> reply;
+    if (PeerIsSameUser(fd) && WriteFrame(fd, EncodeRequest(request))) {
+        if (std::optional<std::string> frame = ReadFrame(fd)) {
+            reply = DecodeReply(*frame);
+        }
+    }
+    ::close(fd);
+    return reply;
 }
 
 }  // namespace platform::instance

@@ -9,7 +9,8 @@
 
 namespace platform::instance {
 
-enum class Op : std::uint8_t { Find = 1, Show = 2 };
+// Raise: show the main window of the answering instance (no fields).
+enum class Op : std::uint8_t { Find = 1, Show = 2, Raise = 3 };
 enum class Status : std::uint8_t { Ok = 0, None = 1, Busy = 2, Bad = 3 };
 
 struct Request {
@@ -46,5 +47,10 @@ bool PeerIsSameUser(int fd);
 bool WriteFrame(int fd, std::string_view payload);
 std::optional<std::string> ReadFrame(int fd);
 void SetTimeouts(int fd, int timeoutMs);
+
+// One request to the instance answering at that socket and its reply; nothing when it cannot be
+// reached, runs as another user or answers nonsense. A socket nobody listens on any more is
+// removed when it is this user's.
+std::optional<Reply> Ask(const std::string& socket, const Request& request, int timeoutMs);
 
 }  // namespace platform::instance

@@ -58,6 +58,9 @@ class Server {
         Start(path);
     }
 
+    // The window a Raise request shows (GUI thread only).
+    void SetMainWindow(HWND hwnd) { main_ = hwnd; }
+
     // Runs on the GUI thread: answers every waiting request.
     void ServeWaiting() {
         std::deque<std::shared_ptr<Pending>> batch;
@@ -168,7 +171,12 @@ class Server {
         WriteFrame(fd, EncodeReply(reply));
     }
 
-    static Reply Answer(const Request& r) {
+    Reply Answer(const Request& r) const {
+        if (r.op == Op::Raise) {
+            return main_ && ShowLocalTopLevel(main_, kRaise)
+                       ? Reply{Status::Ok, std::uint64_t(reinterpret_cast<std::uintptr_t>(main_))}
+                       : Reply{Status::None, 0};
+        }
         if (r.op == Op::Find) {
             HWND h = FindLocalTopLevel(r.hasClass ? r.className.c_str() : nullptr,
                                        r.hasCaption ? r.caption.c_str() : nullptr);
@@ -181,6 +189,7 @@ class Server {
 
     static void CALLBACK OnGuiThread(HWND, UINT, UINT_PTR, DWORD);
 
+    HWND main_ = nullptr;
     bool bound_ = false;
     std::string path_;
     int listen_ = -1;
@@ -202,10 +211,11 @@ void CALLBACK Server::OnGuiThread(HWND, UINT, UINT_PTR, DWORD) {
 
 }  // namespace
 
-void AnnounceInstance() {
+void AnnounceInstance(HWND mainWindow) {
     if (!LookupEnabled()) {
         return;
     }
+    TheServer().SetMainWindow(mainWindow);
     TheServer().Ensure();
 }
 

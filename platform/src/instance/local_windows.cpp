@@ -2,7 +2,9 @@
 #include "instance/local_windows.h"
 
 #include <string>
+#include <utility>
 
+#include "display/sdl_backend.h"
 #include "instance/remote_windows.h"
 #include "platform/cp1251.h"
 
@@ -41,6 +43,39 @@ bool IsTopLevel(HWND hwnd) {
     return IsWindow(hwnd) && !(GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD);
 }
 
+BOOL CALLBACK MatchOwned(HWND h, LPARAM lp) {
+    auto* s = reinterpret_cast<std::pair<HWND, HWND>*>(lp);
+    if (GetWindow(h, GW_OWNER) == s->first && IsWindowVisible(h)) {
+        s->second = h;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// What a raise activates: the window, or while a modal dialog disables it, that dialog (the
+// uppermost visible window it owns, along the chain of owners).
+HWND ActivationTarget(HWND hwnd) {
+    for (int depth = 0; depth < 16 && !IsWindowEnabled(hwnd); ++depth) {
+        std::pair<HWND, HWND> search{hwnd, nullptr};
+        EnumWindows(&MatchOwned, reinterpret_cast<LPARAM>(&search));
+        if (!search.second) {
+            break;
+        }
+        hwnd = search.second;
+    }
+    return hwnd;
+}
+
+// The desktop window that shows the screen, restored and in front of the host's other windows.
+void RaiseDesktopWindow() {
+    if (SDL_Window* desktop = display::SdlWindow()) {
+        if (SDL_GetWindowFlags(desktop) & SDL_WINDOW_MINIMIZED) {
+            SDL_RestoreWindow(desktop);
+        }
+        SDL_RaiseWindow(desktop);
+    }
+}
+
 }  // namespace
 
 HWND FindLocalTopLevel(LPCSTR className, LPCSTR windowName) {
@@ -61,7 +96,12 @@ bool ShowLocalTopLevel(HWND hwnd, int cmd) {
         }
         if (IsWindow(hwnd)) {
             BringWindowToTop(hwnd);
-            SetActiveWindow(hwnd);
+            HWND target = ActivationTarget(hwnd);
+            if (target != hwnd) {
+                BringWindowToTop(target);
+            }
+            SetActiveWindow(target);
+            RaiseDesktopWindow();
         }
         return IsWindow(hwnd);
     }

@@ -4,7 +4,6 @@
 #include "instance/remote_windows.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "instance/instance_dir.h"
+#include "instance/instance_lock.h"
 #include "instance/instance_protocol.h"
 
 namespace platform::instance {
@@ -98,40 +98,6 @@ std::vector<std::pair<long, std::string>> OtherSockets(const std::string& dir) {
     return out;
 }
 
-// Removes a socket file that nobody listens on, when it is a socket of this user.
-void RemoveStale(const std::string& path) {
-    struct stat st;
-    if (::lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::getuid()) {
-        ::unlink(path.c_str());
-    }
-}
-
-// The file a /proc/<pid>/exe link names, or "" when it cannot be read.
-std::string ExecutableOf(const std::string& link) {
-    char buffer[4096];
-    ssize_t n = ::readlink(link.c_str(), buffer, sizeof buffer - 1);
-    return n > 0 ? std::string(buffer, std::size_t(n)) : std::string();
-}
-
-std::optional<Reply> Ask(const std::string& socket, const Request& request) {
-    bool refused = false;
-    int fd = ConnectTo(socket, kTimeoutMs, &refused);
-    if (fd < 0) {
-        if (refused) {
-            RemoveStale(socket);
-        }
-        return std::nullopt;
-    }
-    std::optional<Reply> reply;
-    if (PeerIsSameUser(fd) && WriteFrame(fd, EncodeRequest(request))) {
-        if (std::optional<std::string> frame = ReadFrame(fd)) {
-            reply = DecodeReply(*frame);
-        }
-    }
-    ::close(fd);
-    return reply;
-}
-
 }  // namespace
 
 HWND FindRemoteWindow(LPCSTR className, LPCSTR windowName) {
@@ -149,7 +115,7 @@ HWND FindRemoteWindow(LPCSTR className, LPCSTR windowName) {
     request.className = className ? className : "";
     request.caption = windowName ? windowName : "";
     for (const auto& [pid, socket] : OtherSockets(*dir)) {
-        std::optional<Reply> reply = Ask(socket, request);
+        std::optional<Reply> reply = Ask(socket, request, kTimeoutMs);
         if (reply && reply->status == Status::Ok && reply->hwnd) {
             return Remember(RemoteWindow{socket, pid, reply->hwnd});
         }
@@ -158,33 +124,11 @@ HWND FindRemoteWindow(LPCSTR className, LPCSTR windowName) {
 }
 
 HINSTANCE PreviousInstance() {
-    if (!LookupEnabled()) {
+    const InstanceClaim claim = ClaimInstance();
+    if (claim.state != ClaimState::Other) {
         return nullptr;
     }
-    std::optional<std::string> dir = InstanceDirectory();
-    std::string self = ExecutableOf("/proc/self/exe");
-    if (!dir || self.empty()) {
-        return nullptr;
-    }
-    for (const auto& [pid, socket] : OtherSockets(*dir)) {
-        if (ExecutableOf("/proc/" + std::to_string(pid) + "/exe") != self) {
-            continue;
-        }
-        bool refused = false;
-        int fd = ConnectTo(socket, kTimeoutMs, &refused);
-        if (fd < 0) {
-            if (refused) {
-                RemoveStale(socket);
-            }
-            continue;
-        }
-        bool same = PeerIsSameUser(fd);
-        ::close(fd);
-        if (same) {
-            return reinterpret_cast<HINSTANCE>(kRemoteBase + 4 * std::uintptr_t(pid) + 3);
-        }
-    }
-    return nullptr;
+    return reinterpret_cast<HINSTANCE>(kRemoteBase + 4 * std::uintptr_t(claim.holder) + 3);
 }
 
 bool IsRemoteWindow(HWND hwnd) {
@@ -200,7 +144,7 @@ bool ShowRemoteWindow(HWND hwnd, int cmd) {
     request.op = Op::Show;
     request.hwnd = w->hwnd;
     request.cmd = cmd;
-    std::optional<Reply> reply = Ask(w->socket, request);
+    std::optional<Reply> reply = Ask(w->socket, request, kTimeoutMs);
     return reply && reply->status == Status::Ok;
 }
 

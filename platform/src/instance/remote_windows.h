@@ -11,9 +11,10 @@
 
 namespace platform::instance {
 
-// Called when this process has created a top-level window: from then on it answers the
-// requests of other instances (once per process; nothing when lookup is off).
-void AnnounceInstance();
+// Called when this process has shown its main window: from then on it answers the requests of
+// other instances, and a later start of the program raises that window (nothing when lookup is
+// off). Called again with a new main window, it raises that one.
+void AnnounceInstance(HWND mainWindow);
 
 // A top-level window of another instance with that class name and caption (either may be null),
 // as a handle of this process that only the calls below understand; null when none matches.
@@ -21,9 +22,10 @@ HWND FindRemoteWindow(LPCSTR className, LPCSTR windowName);
 
 bool IsRemoteWindow(HWND hwnd);
 
-// Another running instance of this very program (the same executable), as an opaque non-null
-// handle; null when there is none or lookup is off. What an application reports as its previous
-// instance.
+// Another running instance of this very program (the same executable on the same display): the
+// holder of the single-instance lock, which this process takes when nobody holds it. An opaque
+// non-null handle; null when this process is the instance or lookup is off. What an application
+// reports as its previous instance.
 HINSTANCE PreviousInstance();
 
 // Asks the owning process to show its window: SW_* commands as ShowWindow, or kRaise to restore

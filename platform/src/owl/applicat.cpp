@@ -91,6 +91,9 @@ int TApplication::Run() {
         MainWindow->Create();
         MainWindow->Show(nCmdShow);
     }
+    if (MainWindow && MainWindow->HWindow) {
+        platform::instance::AnnounceInstance(MainWindow->HWindow);  // a later start raises it
+    }
     Status = MessageLoop();
     return TermInstance(Status);
 }

@@ -747,9 +747,6 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     if (wantShow && !(Find(hwnd)->style & WS_VISIBLE)) {
         ShowWindow(hwnd, SW_SHOW);
     }
-    if (Find(hwnd) && IsTop(*Find(hwnd))) {
-        platform::instance::AnnounceInstance();  // other instances may look for it now
-    }
     return Find(hwnd) ? hwnd : nullptr;
 }
 
