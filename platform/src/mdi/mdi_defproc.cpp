@@ -129,12 +129,9 @@ LRESULT DefMDIChildProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                 Sync(*c);
                 Activate(*c, hwnd);
             }
-            return r;
-        }
-        case WM_SHOWWINDOW: {
-            LRESULT r = DefWindowProc(hwnd, msg, wp, lp);
-            if ((c = ClientOf(client)) != nullptr) {
-                UpdateWindowList(*c);
+            if ((c = ClientOf(client)) != nullptr && pos &&
+                (pos->flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) {
+                UpdateWindowList(*c);  // now that the child's visibility changed
             }
             return r;
         }
