@@ -118,6 +118,25 @@ TEST_F(MdiIconTest, TheTitleFollowsTheTextAndTheIcon) {
     EXPECT_GT(CountPixels(TitleOnScreen(child_), GetSysColor(COLOR_ACTIVECAPTION), true), 0);
 }
 
+TEST_F(MdiIconTest, AnActiveIconShowsItsLongTitleWholeTheOthersKeepToTheirSpacing) {
+    SetWindowText(child_, "A title much longer than any icon spacing");
+    Minimise();
+    ASSERT_EQ(Active(), child_);
+    RECT whole = platform::mdi::IconTitleRect(child_);
+    EXPECT_GT(whole.right - whole.left, GetSystemMetrics(SM_CXICONSPACING));
+    EXPECT_GE(whole.left, 0);  // kept inside the client
+    HWND other = NewChild("Other", 300, 10, 200, 100);
+    ASSERT_EQ(Active(), other);
+    RECT kept = platform::mdi::IconTitleRect(child_);
+    EXPECT_LE(kept.right - kept.left, GetSystemMetrics(SM_CXICONSPACING));
+    // The part of the whole title beyond the kept one is workspace again.
+    MapWindowPoints(client_, nullptr, reinterpret_cast<POINT*>(&whole), 2);
+    MapWindowPoints(client_, nullptr, reinterpret_cast<POINT*>(&kept), 2);
+    EXPECT_EQ(CountPixels(RECT{kept.right, whole.top, whole.right, whole.bottom},
+                          GetSysColor(COLOR_APPWORKSPACE), false),
+              0);
+}
+
 TEST_F(MdiIconTest, AClickOpensTheSystemMenuADoubleClickRestoresADragMoves) {
     Minimise();
     const POINT at = Centre(ScreenRect(child_));

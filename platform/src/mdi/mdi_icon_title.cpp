@@ -62,10 +62,21 @@ RECT IconTitleRect(HWND child) {
         GetTextMetrics(dc, &tm);
     }
     ReleaseDC(nullptr, dc);
-    const int w = std::min<int>(extent.cx + 4, GetSystemMetrics(SM_CXICONSPACING) - 2);
+    // The active icon's title is shown whole (inside the client); the others keep to their
+    // icon's spacing.
+    RECT area{};
+    GetClientRect(GetParent(child), &area);
+    const Client* c = ClientOfChild(child);
+    const bool active = c && c->active == child;
+    const int room = active ? int(area.right) : GetSystemMetrics(SM_CXICONSPACING) - 2;
+    const int w = std::max(std::min<int>(extent.cx + 4, room), 0);
     const int centre = (icon.left + icon.right) / 2;
+    int left = centre - w / 2;
+    if (active) {
+        left = std::clamp<int>(left, 0, std::max<int>(int(area.right) - w, 0));
+    }
     const int top = icon.bottom + 2;
-    return RECT{centre - w / 2, top, centre - w / 2 + w, top + tm.tmHeight + 1};
+    return RECT{left, top, left + w, top + tm.tmHeight + 1};
 }
 
 void RefreshIconTitle(Client& c, HWND child) {
@@ -92,9 +103,15 @@ void PaintIconTitles(const Client& c, HDC dc) {
         }
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_WINDOWTEXT));
+        // A title too long for its place shows its beginning.
         const std::string text = TextOf(child);
-        DrawText(dc, text.c_str(), int(text.size()), &r,
-                 DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        SIZE extent{0, 0};
+        GetTextExtentPoint(dc, text.c_str(), int(text.size()), &extent);
+        RECT inner = r;
+        InflateRect(&inner, -2, 0);
+        const UINT align = extent.cx <= inner.right - inner.left ? DT_CENTER : DT_LEFT;
+        DrawText(dc, text.c_str(), int(text.size()), &inner,
+                 align | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
 }
 
