@@ -136,8 +136,8 @@ TEST_F(Labrc, DialogClassIsANameOrAnOrdinal) {
         {"CLASS 0x100 | 2\n", "0x00,0xFF,0x02,0x01,0x51,0x00,"},
     };
     for (const auto& c : cases) {
-        Write("d.rc", std::string("D DIALOG 0, 0, 10, 10\n") + c.clause +
-                          "CAPTION \"Q\"\nBEGIN\nEND\n");
+        Write("d.rc",
+              std::string("D DIALOG 0, 0, 10, 10\n") + c.clause + "CAPTION \"Q\"\nBEGIN\nEND\n");
         std::string out;
         ASSERT_EQ(Run("d.rc", out), 0) << c.clause << out;
         std::ifstream table(dir_ / "out.cpp");

@@ -727,7 +727,7 @@ class Tracker {
                 return Hit{0, i};
             }
             if (sys_ && (OnIcon(pt) || Send(owner_, WM_NCHITTEST, 0,
-                                                MAKELPARAM(WORD(pt.x), WORD(pt.y))) == HTSYSMENU)) {
+                                            MAKELPARAM(WORD(pt.x), WORD(pt.y))) == HTSYSMENU)) {
                 return Hit{0, kSys};  // an icon stands for its system-menu box
             }
         }
