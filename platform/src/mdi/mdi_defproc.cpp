@@ -40,7 +40,9 @@ LRESULT DefFrameProc(HWND hwnd, HWND hwndClient, UINT msg, WPARAM wp, LPARAM lp)
         case WM_COMMAND: {
             UINT id = LOWORD(DWORD(wp));
             Sync(*c);
-            if (HWND child = id >= c->firstChild ? ChildWithId(*c, id) : nullptr) {
+            // Menu commands only: a control's notification names no window of the list.
+            HWND child = lp == 0 && id >= c->firstChild ? ChildWithId(*c, id) : nullptr;
+            if (child) {
                 // An item of the window list.
                 if (IsIconic(child)) {
                     ShowWindow(child, SW_RESTORE);
@@ -127,12 +129,19 @@ LRESULT DefMDIChildProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                 Sync(*c);
                 Activate(*c, hwnd);
             }
+            if ((c = ClientOf(client)) != nullptr && pos &&
+                (pos->flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) {
+                UpdateWindowList(*c);  // now that the child's visibility changed
+            }
+            if ((c = ClientOf(client)) != nullptr) {
+                RefreshIconTitle(*c, hwnd);
+            }
             return r;
         }
-        case WM_SHOWWINDOW: {
+        case WM_NCACTIVATE: {
             LRESULT r = DefWindowProc(hwnd, msg, wp, lp);
-            if ((c = ClientOf(client)) != nullptr) {
-                UpdateWindowList(*c);
+            if ((c = ClientOf(client)) != nullptr && IsIconic(hwnd)) {
+                RefreshIconTitle(*c, hwnd);  // the active icon's title is highlighted
             }
             return r;
         }
@@ -192,6 +201,7 @@ LRESULT DefMDIChildProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             LRESULT r = DefWindowProc(hwnd, msg, wp, lp);
             if ((c = ClientOf(client)) != nullptr) {
                 UpdateWindowList(*c);
+                RefreshIconTitle(*c, hwnd);
                 if (c->shown == hwnd) {
                     SetFrameTitle(*c, c->frameTitle);
                 }
@@ -206,6 +216,10 @@ LRESULT DefMDIChildProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             }
             return DefWindowProc(hwnd, msg, wp, lp);
         case WM_DESTROY:
+            if (auto it = c->iconTitles.find(hwnd); it != c->iconTitles.end()) {
+                InvalidateRect(client, &it->second, TRUE);
+                c->iconTitles.erase(it);
+            }
             RemoveChild(*c, hwnd);
             return DefWindowProc(hwnd, msg, wp, lp);
         default:
