@@ -1,10 +1,10 @@
 #!/bin/sh
 # End-to-end test of the laboratory as a new user meets it: installs it into a directory of its
-# own, starts labdesk there under Xvfb on the SDL2 back end and, with the mouse, expands the root
-# section and "Механика" in the navigator, opens the children of a simulation node, plays its
-# sound, opens its problem and the movie beside it, checking the X screen after each step: lines
-# appear, the problem window and the movie frame open, the movie plays. Then it closes the
-# program and expects a clean end.
+# own, starts labdesk there under Xvfb on the SDL2 back end, expands and collapses the root
+# section with the keys, then with the mouse expands the root section and "Механика" in the
+# navigator, opens the children of a simulation node, plays its sound, opens its problem and the
+# movie beside it, checking the X screen after each step: lines appear, the problem window and
+# the movie frame open, the movie plays. Then it closes the program and expects a clean end.
 # Usage: labdesk_navigator_xvfb.sh BUILD_DIR path/to/tests/e2e
 set -u
 
@@ -29,6 +29,28 @@ lines_listed() {
         [ "$(line_text "$i" "$shot" "$level")" -gt 20 ] || return 1
     done
 }
+
+# The keys of the navigator's help, through the real keyboard: Down selects the root section,
+# "+" (typed with Shift on the main keyboard) and the right arrow expand it, "-" and the left
+# arrow collapse it.
+key() {
+    timeout 5 xdotool key "$@" || fail "xdotool key failed"
+}
+root_expanded() {
+    lines_listed 1 1 2 3 4 5 6
+}
+# The selected root line shows its name light on dark: only the lines below are looked at.
+root_collapsed() {
+    [ "$(line_text 1 "$shot" 1)" -eq 0 ] && [ "$(line_text 2 "$shot" 1)" -eq 0 ]
+}
+key Down plus
+shown 50 root_expanded || fail "plus does not expand the selected section"
+key minus
+shown 50 root_collapsed || fail "minus does not collapse the selected section"
+key Right
+shown 50 root_expanded || fail "the right arrow does not expand the selected section"
+key Left
+shown 50 root_collapsed || fail "the left arrow does not collapse the selected section"
 
 # A double click on the root section "Lumetra" lists its six topics.
 double_click "$(text_x 0)" "$(line_y 0)"
