@@ -1,7 +1,10 @@
 // The main frame: client, status bar, control bar, the about box and the saved placement.
 #include "my_main_window.h"
 
+#include <optional>
+
 #include "about_dialog.h"
+#include "frame_placement.h"
 #include "hostlink/string_helpers.h"
 #include "labdesk_ids.h"
 #include "labdesk_state.h"
@@ -25,12 +28,24 @@ std::string ProfileSection() {
     return TmpString(IDS_PROFILESECTION, &GetLabdeskModule());
 }
 
-// The key's integer, or the default when the key is absent. The profile's integers are 16-bit,
-// so the default (the system's "use default" placement) must not pass through them.
-int ProfileInt(const TProfile& profile, const char* key, int defaultValue) {
+// The key's integer, or nothing when the key is absent.
+std::optional<int> ProfileInt(const TProfile& profile, const char* key) {
     char text[32] = {};
     profile.GetString(key, text, sizeof text, "");
-    return text[0] ? profile.GetInt(key, 0) : defaultValue;
+    return text[0] ? std::optional<int>(profile.GetInt(key, 0)) : std::nullopt;
+}
+
+// The saved placement, brought onto the screen; nothing when any key is absent or the saved
+// size is no frame's (the default placement then).
+std::optional<TRect> SavedPlacement(const TProfile& profile) {
+    const auto x = ProfileInt(profile, "x");
+    const auto y = ProfileInt(profile, "y");
+    const auto w = ProfileInt(profile, "w");
+    const auto h = ProfileInt(profile, "h");
+    if (!x || !y || !w || !h) {
+        return std::nullopt;
+    }
+    return FitFramePlacement(TRect(*x, *y, *x + *w, *y + *h));
 }
 
 bool MenuHasCommand(HMENU menu, UINT id) {
@@ -53,11 +68,12 @@ TMyMainWindow::TMyMainWindow(const char* caption) : TMyMainWindow(caption, new T
 
 TMyMainWindow::TMyMainWindow(const char* caption, TMyWWM* manager)
     : TDecoratedMDIFrame(caption, IDM_MAIN, *manager, true), Manager(manager) {
-    TProfile profile(ProfileSection().c_str());
-    Attr.X = ProfileInt(profile, "x", Attr.X);
-    Attr.Y = ProfileInt(profile, "y", Attr.Y);
-    Attr.W = ProfileInt(profile, "w", Attr.W);
-    Attr.H = ProfileInt(profile, "h", Attr.H);
+    if (const auto placement = SavedPlacement(TProfile(ProfileSection().c_str()))) {
+        Attr.X = placement->left;
+        Attr.Y = placement->top;
+        Attr.W = placement->Width();
+        Attr.H = placement->Height();
+    }
 
     AssignMenu(IDM_MAIN);
     SetIcon(&GetLabdeskModule(), TResId(IDI_MAIN));

@@ -11,7 +11,7 @@
 #include "tree_record.h"
 
 DEFINE_RESPONSE_TABLE1(TTreeBrowser, TListBox)
-EV_WM_LBUTTONDOWN, EV_NOTIFY_AT_CHILD(LBN_SELCHANGE, CmSelChange),
+EV_WM_LBUTTONDOWN, EV_WM_KEYDOWN, EV_WM_CHAR, EV_NOTIFY_AT_CHILD(LBN_SELCHANGE, CmSelChange),
     EV_NOTIFY_AT_CHILD(LBN_DBLCLK, CmDblClk), END_RESPONSE_TABLE;
 
 namespace {
@@ -133,6 +133,66 @@ void TTreeBrowser::EvLButtonDown(uint modKeys, TPoint& point) {
         MarkerClickedFlag = 1;
     }
     TListBox::EvLButtonDown(modKeys, point);
+}
+
+void TTreeBrowser::Select(int index) {
+    if (ItemAt(index)) {
+        SetSelIndex(index);
+    }
+}
+
+void TTreeBrowser::ExpandSelected(bool expand) {
+    const int index = GetSelIndex();
+    const TItem* item = ItemAt(index);
+    if (item && (item->expanded != 0) != expand) {
+        Toggle(index);
+    }
+}
+
+void TTreeBrowser::EvKeyDown(uint key, uint repeatCount, uint flags) {
+    const int index = GetSelIndex();
+    const TItem* item = ItemAt(index);
+    switch (key) {
+        case VK_RETURN:
+            ActivateItem(index);
+            return;
+        case VK_RIGHT:
+            if (item && item->expanded) {
+                const TItem* next = ItemAt(index + 1);
+                if (next && next->level > item->level) {
+                    Select(index + 1);
+                }
+            } else {
+                ExpandSelected(true);
+            }
+            return;
+        case VK_LEFT:
+            if (item && item->expanded) {
+                ExpandSelected(false);
+            } else if (item) {
+                int parent = index - 1;
+                while (ItemAt(parent) && ItemAt(parent)->level >= item->level) {
+                    --parent;
+                }
+                Select(parent);
+            }
+            return;
+        default:
+            TListBox::EvKeyDown(key, repeatCount, flags);
+    }
+}
+
+void TTreeBrowser::EvChar(uint key, uint repeatCount, uint flags) {
+    switch (key) {
+        case '+':
+            ExpandSelected(true);
+            return;
+        case '-':
+            ExpandSelected(false);
+            return;
+        default:
+            TListBox::EvChar(key, repeatCount, flags);
+    }
 }
 
 void TTreeBrowser::CmSelChange() {

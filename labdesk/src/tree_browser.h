@@ -1,6 +1,9 @@
 // TTreeBrowser: the navigator's owner-drawn list box. One line per listed place: the marker of a
 // place with children (expanded or collapsed), optional tree lines, the node's picture and name.
-// A double click activates a node; a click in the marker column expands or collapses it.
+// A double click or Enter activates a node; a click in the marker column, '+' and '-' or the right
+// and left arrows expand and collapse it. The right arrow on an expanded place goes to its first
+// child, the left arrow on a place that is not expanded goes to its parent; up and down move the
+// selection as in any list box.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +55,8 @@ class TTreeBrowser : public TListBox {
     int LineCount() const { return int(Lines.size()); }
 
     void EvLButtonDown(uint modKeys, TPoint& point);
+    void EvKeyDown(uint key, uint repeatCount, uint flags);
+    void EvChar(uint key, uint repeatCount, uint flags);
     void CmSelChange();
     void CmDblClk();
 
@@ -60,6 +65,9 @@ class TTreeBrowser : public TListBox {
     bool Expandable(const TNodeReference* place) const;
     void DrawTreeLines(TDC& dc, const TRect& rect, const TItem& item);
     void RemoveLine(int index);
+    // Expands (or collapses) the selected place when it is not so already.
+    void ExpandSelected(bool expand);
+    void Select(int index);
 
     std::unique_ptr<TIcon> ExpandedMarker;
     std::unique_ptr<TIcon> CollapsedMarker;

@@ -109,6 +109,32 @@ TEST_F(MainWindowTest, PlacementIsReadBack) {
     EXPECT_EQ(Placement("h"), 400);
 }
 
+// A placement that would not show (as hand-edited or written by a broken run) opens the frame on
+// the screen at a usable size, and that is what is written back.
+TEST_F(MainWindowTest, APlacementOffTheScreenOpensOnItAndIsWrittenBackThere) {
+    const TRect screen(0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN));
+    struct TSaved {
+        int x, y, w, h;
+    };
+    const TSaved cases[] = {{-5000, 99999, 0, -10}, {-5000, 200, 600, 400}, {3000, 3000, 640, 480}};
+    for (const TSaved& c : cases) {
+        SCOPED_TRACE(c.x);
+        WritePlacement("x", c.x);
+        WritePlacement("y", c.y);
+        WritePlacement("w", c.w);
+        WritePlacement("h", c.h);
+        TMyMainWindow& frame = Start();
+        const TRect shown = frame.GetWindowRect();
+        EXPECT_TRUE(screen.Contains(shown)) << shown.left << "," << shown.top;
+        EXPECT_GT(shown.Width(), 300);
+        EXPECT_GT(shown.Height(), 200);
+        Stop();
+        const TRect written(Placement("x"), Placement("y"), Placement("x") + Placement("w"),
+                            Placement("y") + Placement("h"));
+        EXPECT_EQ(written, shown);
+    }
+}
+
 TEST_F(MainWindowTest, MaximizedRoundTrip) {
     WritePlacement("maximized", 1);
     TMyMainWindow& frame = Start();

@@ -126,6 +126,65 @@ TEST_F(Navigator, ASectionExpandsAndCollapsesByDoubleClick) {
     EXPECT_EQ(Boxes(), 0u);
 }
 
+// The keys the navigator's help names: Enter activates, '+' and '-' (keypad or main keyboard) and
+// the arrows expand and collapse, up and down move the selection.
+TEST_F(Navigator, KeysExpandCollapseActivateAndMove) {
+    Open({Section(1, 0, 3001), Section(2, 1, 3002), Section(4, 2, 3004), Simulation(3, 1),
+          Section(5, 0, 3005)});
+    ::SetFocus(List());
+    browser_->SetSelIndex(0);
+    const std::vector<std::string> collapsed{N(0, 3001), N(0, 3005)};
+    const std::vector<std::string> expanded{N(0, 3001), N(1, 3002), N(1, 3023), N(0, 3005)};
+    const std::vector<std::string> nested{N(0, 3001), N(1, 3002), N(2, 3004), N(1, 3023),
+                                          N(0, 3005)};
+    struct TStep {
+        const char* what;
+        UINT key;           // a key pressed, or 0
+        const char* typed;  // else text typed
+        std::vector<std::string> lines;
+        int selected;
+    };
+    const TStep steps[] = {
+        {"keypad plus expands", VK_ADD, nullptr, expanded, 0},
+        {"plus again keeps it expanded", VK_ADD, nullptr, expanded, 0},
+        {"keypad minus collapses", VK_SUBTRACT, nullptr, collapsed, 0},
+        {"minus again keeps it collapsed", VK_SUBTRACT, nullptr, collapsed, 0},
+        {"typed plus expands", 0, "+", expanded, 0},
+        {"typed minus collapses", 0, "-", collapsed, 0},
+        {"right expands", VK_RIGHT, nullptr, expanded, 0},
+        {"right on an expanded place goes to its first child", VK_RIGHT, nullptr, expanded, 1},
+        {"left on a collapsed place goes to its parent", VK_LEFT, nullptr, expanded, 0},
+        {"left collapses", VK_LEFT, nullptr, collapsed, 0},
+        {"left on a top place stays", VK_LEFT, nullptr, collapsed, 0},
+        {"Enter activates a section: it expands", VK_RETURN, nullptr, expanded, 0},
+        {"down moves as in a list box", VK_DOWN, nullptr, expanded, 1},
+        {"down again", VK_DOWN, nullptr, expanded, 2},
+        {"up", VK_UP, nullptr, expanded, 1},
+        {"right on a place without children stays",
+         VK_RIGHT,
+         nullptr,
+         {N(0, 3001), N(1, 3002), N(2, 3004), N(1, 3023), N(0, 3005)},
+         1},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.key) {
+            h::KeyPress(step.key);
+        } else {
+            h::TypeText(step.typed);
+        }
+        h::PumpUntilIdle();
+        EXPECT_EQ(Lines(), step.lines);
+        EXPECT_EQ(browser_->GetSelIndex(), step.selected);
+    }
+    EXPECT_EQ(Boxes(), 0u);
+    // Enter on the simulation activates it: without an installed simulation it says so.
+    browser_->SetSelIndex(3);
+    h::KeyPress(VK_RETURN);
+    h::PumpUntilIdle();
+    EXPECT_EQ(Boxes(), 1u);
+}
+
 TEST_F(Navigator, AnEmptyTreeGivesAnEmptyListAndClicksDoNothing) {
     Open({});
     EXPECT_TRUE(Lines().empty());

@@ -16,6 +16,18 @@ constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MI
                          WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 constexpr int kMargin = 10;
 constexpr int kLineHeight = 24;
+constexpr int kVerdictLines = 2;
+
+// The height of a line of text in the font the static controls draw with (they are given none).
+int TextLineHeight() {
+    HDC dc = ::GetDC(nullptr);
+    TEXTMETRIC tm{};
+    const bool measured = dc && ::GetTextMetrics(dc, &tm);
+    if (dc) {
+        ::ReleaseDC(nullptr, dc);
+    }
+    return measured ? tm.tmHeight + tm.tmExternalLeading : 16;
+}
 
 }  // namespace
 
@@ -28,7 +40,10 @@ TProblemBase::TProblemBase(TMDIClient& parent, const char* caption, std::int16_t
     Attr.H = r.bottom - r.top;
 
     const int width = kClientWidth - 2 * kMargin;
-    const int answerTop = kClientHeight - kMargin - 2 * kLineHeight - 16;
+    // From the bottom up: the verdict's lines, the answer row, the statement above it.
+    const int verdictHeight = kVerdictLines * TextLineHeight();
+    const int verdictTop = kClientHeight - kMargin - verdictHeight;
+    const int answerTop = verdictTop - 12 - kLineHeight;
     StatementText = new TStatic(this, IDC_STATEMENT, Statement.c_str(), kMargin, kMargin, width,
                                 answerTop - 2 * kMargin);
     StatementText->Attr.Style |= SS_NOPREFIX;
@@ -39,8 +54,7 @@ TProblemBase::TProblemBase(TMDIClient& parent, const char* caption, std::int16_t
     const std::string check = ProblemString(IDS_CHECK);
     CheckButton = new TButton(this, IDC_CHECK, check.c_str(), kMargin + 270, answerTop - 2,
                               width - 270, kLineHeight + 4, true);
-    VerdictText = new TStatic(this, IDC_VERDICT, "", kMargin, answerTop + kLineHeight + 12, width,
-                              kClientHeight - kMargin - (answerTop + kLineHeight + 12));
+    VerdictText = new TStatic(this, IDC_VERDICT, "", kMargin, verdictTop, width, verdictHeight);
     VerdictText->Attr.Style |= SS_NOPREFIX;
 }
 

@@ -157,6 +157,44 @@ TEST_F(ValueProblemTest, TriesRunOutAndTheAnswerIsShownWhenAsked) {
     EXPECT_EQ(Answer(hidden, "5"), S("Неверно. Попытки исчерпаны."));
 }
 
+// Every verdict fits the verdict line's box as the static control wraps it in its font: the
+// longest ones take two lines, and neither is cut at the box's bottom edge.
+TEST_F(ValueProblemTest, EveryVerdictFitsItsBoxWhole) {
+    TValueProblem* problem = Open(1, 2, 3, 20000.0, 0.02, 0);
+    HWND verdict = problem->GetDlgItem(TProblemBase::IDC_VERDICT);
+    RECT box{};
+    ::GetClientRect(verdict, &box);
+    const char* texts[] = {
+        "Не удалось прочитать число, введите ответ цифрами",
+        "Неверно, попробуйте ещё раз. Осталось попыток: 2",
+        "Неверно. Попытки исчерпаны. Правильный ответ: 20000",
+        "Неверно. Попытки исчерпаны. Правильный ответ: -123456,789",
+    };
+    HDC dc = ::GetDC(verdict);
+    HFONT font = reinterpret_cast<HFONT>(::SendMessage(verdict, WM_GETFONT, 0, 0));
+    HGDIOBJ old = font ? ::SelectObject(dc, font) : nullptr;
+    for (const char* utf8 : texts) {
+        SCOPED_TRACE(utf8);
+        const std::string text = S(utf8);
+        RECT need{0, 0, box.right, 0};
+        ::DrawText(dc, text.c_str(), int(text.size()), &need,
+                   DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+        EXPECT_LE(need.bottom, box.bottom);
+        EXPECT_LE(need.right, box.right);
+    }
+    if (old) {
+        ::SelectObject(dc, old);
+    }
+    ::ReleaseDC(verdict, dc);
+    // The answer row stays above the verdict and below the statement.
+    RECT answer{}, statement{}, shown{};
+    ::GetWindowRect(problem->GetDlgItem(TProblemBase::IDC_ANSWER), &answer);
+    ::GetWindowRect(problem->GetDlgItem(TProblemBase::IDC_STATEMENT), &statement);
+    ::GetWindowRect(verdict, &shown);
+    EXPECT_LE(statement.bottom, answer.top);
+    EXPECT_LE(answer.bottom, shown.top);
+}
+
 TEST_F(ValueProblemTest, NotFiniteValuesNeverMakeAWrongAnswerRight) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();

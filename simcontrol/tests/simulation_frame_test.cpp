@@ -168,9 +168,11 @@ TEST_F(SimulationFrame, AMinimizedFrameShowsTheSimulationsIcon) {
     frame->Invalidate();
     frame->UpdateWindow();
     platform::harness::PumpUntilIdle();
-    // The counter's icon is a green and blue checkerboard in the top-left 16 x 16 pixels.
+    // The counter's icon is a green and blue checkerboard of 8-pixel squares over 32 x 32.
     EXPECT_EQ(platform::harness::GetWindowPixel(frame->GetHandle(), 1, 1), RGB(0, 255, 0));
-    EXPECT_EQ(platform::harness::GetWindowPixel(frame->GetHandle(), 5, 1), RGB(0, 0, 255));
+    EXPECT_EQ(platform::harness::GetWindowPixel(frame->GetHandle(), 9, 1), RGB(0, 0, 255));
+    EXPECT_EQ(platform::harness::GetWindowPixel(frame->GetHandle(), 30, 30), RGB(0, 255, 0));
+    EXPECT_EQ(platform::harness::GetWindowPixel(frame->GetHandle(), 30, 22), RGB(0, 0, 255));
     EXPECT_FALSE(frame->GetSimulationWindow()->IsWindowVisible());
     frame->Show(SW_RESTORE);
     platform::harness::PumpUntilIdle();

@@ -84,16 +84,22 @@ TEST_F(SimulationsList, IconsAreTheModulesOwnOrTheDefaultAndOutliveTheModule) {
     TSimulationsList list(1);
     const auto& items = list.Items();
     ASSERT_EQ(items.size(), 6u);
-    // The counter has a 16 x 16 icon of its own; the others get the 32 x 32 default one.
-    EXPECT_EQ(IconWidth(items[0]->icon), 16);
-    EXPECT_EQ(IconWidth(items[1]->icon), 32);
-    EXPECT_EQ(IconWidth(items[4]->icon), 32);
+    // Every icon is 32 x 32: the counter's own (a green square at its top-left corner), the default
+    // one of the others.
+    for (std::size_t i : {0u, 1u, 4u}) {
+        EXPECT_EQ(IconWidth(items[i]->icon), 32);
+    }
     // Every item owns a handle of its own, drawable after the modules were freed.
     EXPECT_NE(items[1]->icon->GetHandle(), items[4]->icon->GetHandle());
-    HDC dc = ::CreateCompatibleDC(nullptr);
-    HBITMAP bmp = ::CreateCompatibleBitmap(dc, 32, 32);
+    HDC screen = ::GetDC(nullptr);
+    HDC dc = ::CreateCompatibleDC(screen);
+    HBITMAP bmp = ::CreateCompatibleBitmap(screen, 32, 32);
+    ::ReleaseDC(nullptr, screen);
     HGDIOBJ old = ::SelectObject(dc, bmp);
     EXPECT_TRUE(::DrawIcon(dc, 0, 0, items[0]->icon->GetHandle()));
+    EXPECT_EQ(::GetPixel(dc, 4, 4), RGB(0, 255, 0));
+    EXPECT_TRUE(::DrawIcon(dc, 0, 0, items[1]->icon->GetHandle()));
+    EXPECT_NE(::GetPixel(dc, 4, 4), RGB(0, 255, 0));
     ::SelectObject(dc, old);
     ::DeleteObject(bmp);
     ::DeleteDC(dc);

@@ -1,10 +1,11 @@
 #!/bin/sh
 # End-to-end test of the laboratory as a new user meets it: installs it into a directory of its
-# own, starts labdesk there under Xvfb on the SDL2 back end and, with the mouse, expands the root
-# section and "Механика" in the navigator, opens the children of a simulation node, plays its
-# sound, opens its problem and the movie beside it, checking the X screen after each step: lines
-# appear, the problem window and the movie frame open, the movie plays. Then it closes the
-# program and expects a clean end.
+# own, starts labdesk there under Xvfb on the SDL2 back end, expands and collapses the root
+# section with the keys, then with the mouse expands the root section and "Механика" in the
+# navigator, opens the children of a simulation node, plays its sound, opens its problem and the
+# movie beside it, then a movie that cannot be opened, checking the X screen after each step: lines
+# appear, the problem window and the movie frame open, the movie plays, the failed open leaves the
+# navigator's lines drawn. Then it closes the program and expects a clean end.
 # Usage: labdesk_navigator_xvfb.sh BUILD_DIR path/to/tests/e2e
 set -u
 
@@ -29,6 +30,28 @@ lines_listed() {
         [ "$(line_text "$i" "$shot" "$level")" -gt 20 ] || return 1
     done
 }
+
+# The keys of the navigator's help, through the real keyboard: Down selects the root section,
+# "+" (typed with Shift on the main keyboard) and the right arrow expand it, "-" and the left
+# arrow collapse it.
+key() {
+    timeout 5 xdotool key "$@" || fail "xdotool key failed"
+}
+root_expanded() {
+    lines_listed 1 1 2 3 4 5 6
+}
+# The selected root line shows its name light on dark: only the lines below are looked at.
+root_collapsed() {
+    [ "$(line_text 1 "$shot" 1)" -eq 0 ] && [ "$(line_text 2 "$shot" 1)" -eq 0 ]
+}
+key Down plus
+shown 50 root_expanded || fail "plus does not expand the selected section"
+key minus
+shown 50 root_collapsed || fail "minus does not collapse the selected section"
+key Right
+shown 50 root_expanded || fail "the right arrow does not expand the selected section"
+key Left
+shown 50 root_collapsed || fail "the left arrow does not collapse the selected section"
 
 # A double click on the root section "Lumetra" lists its six topics.
 double_click "$(text_x 0)" "$(line_y 0)"
@@ -88,5 +111,32 @@ playing() {
 }
 shown 40 playing || fail "the movie does not play"
 
+# A movie that cannot be opened: the box says so and, once answered, the empty frame opens while
+# the navigator keeps its lines drawn right of it. The playing movie keeps its own file.
+click $((lx + 150)) $((ly - 11))
+shown 50 navigator_front || fail "the navigator did not come to the front again"
+park
+snapshot
+lines_before="$shot"
+head -c 4096 /dev/urandom >"$work/broken.mov" && mv -f "$work/broken.mov" "$work/lab/movies/FALL.MOV" ||
+    fail "cannot replace the movie"
+# The box's active caption in the middle of the screen.
+box_shown() {
+    [ "$(area count "$shot" $((ox + 420)) $((oy + 328)) $((ox + 600)) $((oy + 344)) 0 0 128)" -gt 1000 ]
+}
+box_gone() {
+    ! box_shown
+}
+double_click "$(text_x 2)" "$(line_y 7)"
+shown 60 box_shown || fail "no box says that the movie cannot be opened"
+timeout 5 xdotool key Return || fail "xdotool key failed"
+shown 50 box_gone || fail "the box did not close"
+snapshot
+# The lines above the movie's, right of the new frame, are as they were.
+changed=$(area diff "$lines_before" "$shot" $((lx + 200)) "$ly" $((lx + 380)) $((ly + 34 * 7)))
+[ "$changed" -lt 20 ] || fail "the navigator's lines changed after the failed open ($changed pixels)"
+running || fail "labdesk ended after the failed open"
+
 labdesk_finish
-echo "labdesk_navigator_xvfb: expanded, played a sound, opened a problem and a playing movie"
+echo "labdesk_navigator_xvfb: expanded, played a sound, opened a problem, a playing movie and" \
+    "one that cannot be opened"

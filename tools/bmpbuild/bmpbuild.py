@@ -3,8 +3,9 @@
 
 The text holds comment lines starting with ';', one line "bitmap WIDTH HEIGHT",
 "bitmap WIDTH HEIGHT mono" or "icon WIDTH HEIGHT", and then exactly HEIGHT rows of WIDTH pixel
-characters. An icon is a 16-colour picture in which '.' is a transparent pixel; it is written as
-an .ICO file with one image, its colour bitmap and its AND mask.
+characters. An icon is a 16-colour picture of 32 x 32 pixels (the size of every Windows 3.1 icon)
+in which '.' is a transparent pixel; it is written as an .ICO file with one image, its colour
+bitmap and its AND mask.
 
 A 16-colour bitmap uses the standard palette, one character a colour:
   '#' black        'r' dark red     'g' dark green   'y' dark yellow
@@ -27,6 +28,7 @@ COLOURS = [
 ]
 MONO = [('#', (0, 0, 0)), ('.', (255, 255, 255))]
 MAX_SIDE = 1024
+ICON_SIZE = (32, 32)
 
 
 def parse(path):
@@ -52,6 +54,8 @@ def parse(path):
                     sys.exit(f'{path}:{number}: the size must be two integers')
                 if not all(0 < side <= MAX_SIDE for side in size):
                     sys.exit(f'{path}:{number}: each side must be 1 to {MAX_SIDE} pixels')
+                if icon and size != ICON_SIZE:
+                    sys.exit(f'{path}:{number}: an icon is {ICON_SIZE[0]} x {ICON_SIZE[1]} pixels')
                 mono = len(parts) == 4
                 continue
             palette = dict(MONO if mono else COLOURS)
