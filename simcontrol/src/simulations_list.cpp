@@ -125,7 +125,7 @@ std::string SimulationModulePath(const char* moduleName) {
     if (IsAbsolute(moduleName)) {
         return platform::TranslatePath(moduleName);
     }
-    return platform::ResolvePath(platform::JoinPath(TEnvironment::startPath, moduleName));
+    return platform::ResolvePath(platform::JoinPath(ModuleDirectory(), moduleName));
 }
 
 std::int16_t GetSimulationResId(const char* moduleName, std::int16_t simNumber) {
