@@ -52,17 +52,25 @@ function(lab_add_benchmark name)
     endif()
 endfunction()
 
-# lab_add_fuzzer(NAME SOURCE LIBS libs... CORPUS dir): a libFuzzer target, built with LAB_FUZZ.
+# lab_add_fuzzer(NAME SOURCES... LIBS libs... CORPUS dir [SEEDS files... DEPENDS targets...]): a
+# libFuzzer target, built with LAB_FUZZ. Its seeds are the files of the corpus directory and the
+# SEEDS, files made at build time by the DEPENDS targets; build/fuzz/NAME.corpus lists them, one
+# path a line, for tools/run-fuzzers.sh.
 function(lab_add_fuzzer name)
     if(NOT LAB_FUZZ)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS;SEEDS;DEPENDS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined
+        -fno-sanitize-recover=undefined)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
-    file(WRITE "${CMAKE_BINARY_DIR}/fuzz/${name}.corpus" "${ARG_CORPUS}")
+    list(JOIN ARG_SEEDS "\n" seeds)
+    file(WRITE "${CMAKE_BINARY_DIR}/fuzz/${name}.corpus" "${ARG_CORPUS}\n${seeds}")
+    if(ARG_DEPENDS)
+        add_dependencies(${name} ${ARG_DEPENDS})
+    endif()
     add_dependencies(fuzzers ${name})
 endfunction()

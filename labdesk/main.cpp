@@ -3,12 +3,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "hostlink/string_helpers.h"
 #include "labdesk_entry.h"
 #include "platform/display.h"
 #include "platform/instance.h"
+#include "start_directory.h"
 
 int main(int argc, char** argv) {
+    // The start directory is the program's own, however it was started.
+    const std::string program = ProgramFile(argc > 0 ? argv[0] : nullptr);
+    if (const std::string warning = StartDirectoryWarning(GetStartDir(program.c_str()));
+        !warning.empty()) {
+        std::fputs(warning.c_str(), stderr);
+    }
     const char* headless = std::getenv("LABDESK_HEADLESS");
     if (headless && std::strcmp(headless, "0") != 0) {
         platform::display::UseHeadless();
@@ -31,5 +40,5 @@ int main(int argc, char** argv) {
     if (!platform::display::Open("labdesk")) {
         return 1;
     }
-    return LabdeskEntry(argc > 0 ? argv[0] : "labdesk");
+    return LabdeskEntry(program.c_str());
 }

@@ -58,8 +58,9 @@ std::optional<TDataFilesList::TBlock> FindBlock(const TReader& read, std::int32_
     return block;
 }
 
+// The file of a name in the start directory; empty when its links lead out of it.
 std::string ResolveInStart(const std::string& name) {
-    return platform::ResolvePath(platform::TranslatePath(TEnvironment::startPath + name));
+    return platform::ResolvePathInside(TEnvironment::startPath, name);
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& out) {
@@ -131,17 +132,18 @@ const char* TDataFilesList::FileName(std::int32_t key) const {
 
 std::string TDataFilesList::FilePath(std::int32_t key) const {
     const char* name = FileName(key);
-    return name ? TEnvironment::startPath + name : std::string();
+    return name && !ResolveInStart(name).empty() ? TEnvironment::startPath + name : std::string();
 }
 
 std::optional<TDataFilesList::TBlock> TDataFilesList::ReadBlock(std::int32_t key,
                                                                 std::int32_t id) const {
     const char* name = FileName(key);
     std::ifstream in;
-    if (name) {
-        in.open(ResolveInStart(name), std::ios::binary);
+    const std::string path = name ? ResolveInStart(name) : std::string();
+    if (!path.empty()) {
+        in.open(path, std::ios::binary);
     }
-    if (!name || !in) {
+    if (path.empty() || !in) {
         ::MessageBox(nullptr, "Can not find file with data", "Error", MB_OK);
         return std::nullopt;
     }

@@ -31,11 +31,12 @@ class TDataFilesList : public TAssociationArray<TDataFileName, std::int32_t> {
 
     // The file name of Find(key): null on an empty list and for a record whose name was refused.
     const char* FileName(std::int32_t key) const;
-    // TEnvironment::startPath + FileName(key), or empty when there is no file.
+    // TEnvironment::startPath + FileName(key), or empty when there is no file or when the name,
+    // with its links followed, leads out of the start directory.
     std::string FilePath(std::int32_t key) const;
 
     // The block `id` of the data file of `key`, or nothing. "Can not find file with data" when
-    // the file cannot be opened.
+    // the file cannot be opened or lies outside the start directory.
     std::optional<TBlock> ReadBlock(std::int32_t key, std::int32_t id) const;
     // The block `id` of the bytes of a data file (no message box).
     static std::optional<TBlock> ParseBlock(const std::uint8_t* data, std::size_t size,

@@ -1,6 +1,10 @@
 // The data list (keys to file names in the start directory) and the block reader of data files.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "data_files_list.h"
@@ -223,6 +227,39 @@ TEST_F(DataFiles, AMissingDataFileOrNoFileSaysSoEachTime) {
         EXPECT_EQ(box.text, "Can not find file with data");
         EXPECT_EQ(box.caption, "Error");
     }
+}
+
+// A name that stays inside by its text but reaches out through a link is refused like "..":
+// no path for the nodes, no block read.
+TEST_F(DataFiles, LinksOutOfTheStartDirectoryAreNotFollowed) {
+    char pattern[] = "/tmp/navtest-outside-XXXXXX";
+    const std::filesystem::path outside = ::mkdtemp(pattern);
+    const Bytes secret = DataFileBuilder().Block(1, Bytes{6, 6, 6}).Build();
+    std::ofstream(outside / "secret.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(secret.data()), std::streamsize(secret.size()));
+    const Bytes inside{1, 2};
+    dir_.Write("sub/inner.dat", DataFileBuilder().Block(1, inside).Build());
+    std::filesystem::create_directory_symlink(outside, dir_.Path("lnk"));
+    std::filesystem::create_symlink(outside / "secret.dat", dir_.Path("secret.dat"));
+    std::filesystem::create_directory_symlink("sub", dir_.Path("same"));
+    dir_.Write("labdesk.dfl", DataListBuilder()
+                                  .Add(1, "lnk/secret.dat")
+                                  .Add(2, "secret.dat")
+                                  .Add(3, "LNK\\SECRET.DAT")
+                                  .Add(4, "same/inner.dat")
+                                  .Add(5, "lnk/absent.dat")
+                                  .Build());
+    const TDataFilesList list(dir_.Path("labdesk.dfl").c_str());
+    for (std::int32_t key : {1, 2, 3, 5}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(list.FilePath(key), "");
+        EXPECT_FALSE(list.ReadBlock(key, 1));
+    }
+    EXPECT_EQ(platform::msgbox::ShownBoxes().size(), 4u);
+    // A link that stays inside is followed.
+    EXPECT_EQ(list.FilePath(4), TEnvironment::startPath + "same/inner.dat");
+    EXPECT_EQ(list.ReadBlock(4, 1), inside);
+    std::filesystem::remove_all(outside);
 }
 
 }  // namespace

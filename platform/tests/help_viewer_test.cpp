@@ -104,6 +104,27 @@ TEST(HelpFileTest, MalformedFilesAreRejectedWithTheirLine) {
     }
 }
 
+// A file near the size limit: every topic is kept, and a number repeated at its very end is
+// found with its line.
+TEST(HelpFileTest, AFileNearTheSizeLimitParsesWholeAndFindsALateRepeat) {
+    constexpr std::uint32_t kTopics = 300000;
+    std::string text = ".title Big\n";
+    for (std::uint32_t i = 0; i < kTopics; ++i) {
+        // Numbers far apart, in no order.
+        text += ".topic " + std::to_string(i * 2654435761u % 4000000007u) + " T\nx\n";
+    }
+    ASSERT_LT(text.size(), 8u << 20);
+    auto file = ParseHelpFile(text);
+    ASSERT_TRUE(file);
+    ASSERT_EQ(file->topics.size(), kTopics);
+    EXPECT_EQ(file->topics.back().paragraphs.at(0), "x");
+
+    text += ".topic " + std::to_string(7 * 2654435761u % 4000000007u) + " again\n";
+    ParseError error;
+    EXPECT_FALSE(ParseHelpFile(text, &error));
+    EXPECT_EQ(error.line, int(2 + 2 * kTopics));
+}
+
 // ---- WinHelp ------------------------------------------------------------------------------
 
 class WinHelpTest : public ::testing::Test {

@@ -153,6 +153,41 @@ TEST(Modules, LoadLibraryFailuresReturnWin16ErrorCodes) {
     EXPECT_EQ(Code(LoadLibrary(nullptr)), 2u);
 }
 
+// A bare name is the file of the program's directory, never one of the current directory.
+TEST(Modules, BareNamesLoadFromTheProgramsDirectoryOnly) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "lab_bare_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path cwdDir = pattern;
+    const fs::path programDir = fs::canonical("/proc/self/exe").parent_path();
+    const fs::path beside = programDir / "LAB_BARE_BESIDE.SIM";
+    fs::copy_file(LAB_TEST_MODULE, cwdDir / "LAB_BARE_CWD.SIM");
+    fs::copy_file(LAB_TEST_MODULE, cwdDir / "LAB_BARE_BESIDE.SIM");
+    fs::copy_file(LAB_TEST_MODULE, beside, fs::copy_options::overwrite_existing);
+    const fs::path old = fs::current_path();
+    fs::current_path(cwdDir);
+
+    EXPECT_EQ(Code(LoadLibrary("LAB_BARE_CWD.SIM")), 2u) << "loaded from the current directory";
+    HINSTANCE h = LoadLibrary("lab_bare_beside.sim");
+    EXPECT_FALSE(IsError(h));
+    char buf[PATH_MAX] = "";
+    GetModuleFileName(h, buf, sizeof buf);
+    EXPECT_EQ(std::string(buf), beside.string());
+    if (!IsError(h)) {
+        FreeLibrary(h);
+    }
+    // A name with a directory is still taken relative to the current directory.
+    h = LoadLibrary("./LAB_BARE_CWD.SIM");
+    EXPECT_FALSE(IsError(h));
+    if (!IsError(h)) {
+        FreeLibrary(h);
+    }
+
+    fs::current_path(old);
+    fs::remove(beside);
+    fs::remove_all(cwdDir);
+}
+
 TEST(Modules, FreedModuleHandleIsDead) {
     HINSTANCE h = LoadLibrary(LAB_TEST_MODULE);
     ASSERT_FALSE(IsError(h));

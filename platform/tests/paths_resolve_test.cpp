@@ -82,6 +82,39 @@ TEST_F(ResolvePathTest, PatternCharactersAreNotGlobbed) {
     EXPECT_EQ(platform::ResolvePath(root_ + "/$(echo data)/x"), root_ + "/$(echo data)/x");
 }
 
+TEST_F(ResolvePathTest, InsideADirectoryFollowsLinksBeforeItJudges) {
+    const std::string lab = root_ + "/Data";
+    fs::create_directory_symlink("/etc", lab + "/lnk");
+    fs::create_directory_symlink("Sub", lab + "/same");
+    fs::create_symlink(root_ + "/Data/readme.txt", lab + "/Sub/up.txt");
+    struct {
+        const char* name;
+        const char* expected;  // relative to lab, or empty: refused
+    } cases[] = {
+        {"sub\\table.dat", "/Sub/Table.DAT"},
+        {"same/TABLE.DAT", "/same/Table.DAT"},  // a link that stays inside
+        {"Sub/up.txt", "/Sub/up.txt"},          // to a file that is inside too
+        {"new/file.ini", "/new/file.ini"},      // still to be made
+        {"lnk/passwd", ""},
+        {"LNK\\passwd", ""},
+        {"lnk/no/such", ""},
+        {"lnk", ""},
+        {"sub/../../x", ""},
+        {"missing/../../x", ""},
+        {"/etc/passwd", ""},
+        {".", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string expected = *c.expected ? lab + c.expected : std::string();
+        EXPECT_EQ(platform::ResolvePathInside(lab, c.name), expected) << c.name;
+        EXPECT_EQ(platform::ResolvePathInside(lab + "/", c.name), expected) << c.name;
+    }
+    // The directory itself may be reached through a link.
+    fs::create_directory_symlink(lab, root_ + "/alias");
+    EXPECT_EQ(platform::ResolvePathInside(root_ + "/alias", "sub/table.dat"),
+              root_ + "/alias/Sub/Table.DAT");
+}
+
 TEST(JoinPathTest, Table) {
     struct {
         const char* dir;

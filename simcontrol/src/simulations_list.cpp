@@ -33,6 +33,19 @@ bool IsAbsolute(const char* name) {
     return name && (name[0] == '/' || name[0] == '\\');
 }
 
+// The directory whose modules are listed: the start directory, or the program's own directory
+// (where bare module names are loaded from) while there is none; never the current directory.
+std::string ModuleDirectory() {
+    if (!TEnvironment::startPath.empty()) {
+        return platform::TranslatePath(TEnvironment::startPath);
+    }
+    char program[4096];
+    const int n = ::GetModuleFileName(nullptr, program, sizeof program);
+    const std::string path(program, std::size_t(n > 0 ? n : 0));
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 }  // namespace
 
 TSimulationsList::TItem::TItem() = default;
@@ -42,8 +55,10 @@ TSimulationsList::TSimulationsList(int scan) {
     if (!scan) {
         return;
     }
-    const std::string dir = platform::TranslatePath(
-        TEnvironment::startPath.empty() ? std::string("./") : TEnvironment::startPath);
+    const std::string dir = ModuleDirectory();
+    if (dir.empty()) {
+        return;
+    }
     std::vector<std::string> names;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
@@ -110,7 +125,7 @@ std::string SimulationModulePath(const char* moduleName) {
     if (IsAbsolute(moduleName)) {
         return platform::TranslatePath(moduleName);
     }
-    return platform::ResolvePath(platform::JoinPath(TEnvironment::startPath, moduleName));
+    return platform::ResolvePath(platform::JoinPath(ModuleDirectory(), moduleName));
 }
 
 std::int16_t GetSimulationResId(const char* moduleName, std::int16_t simNumber) {

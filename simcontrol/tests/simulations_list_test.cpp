@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,11 @@ TEST_F(SimulationsList, SkipsFilesThatAreNoSimulationModules) {
     WriteFile("junk.SIM", "this is no module at all");
     WriteFile("empty.sim", "");
     WriteFile("readme.txt", "not even named like one");
+    // A copy cut well inside the part the loader maps (a broken copy of an installation).
+    std::ifstream module(STEPSIMS_MODULE, std::ios::binary);
+    std::string cut(12 * 1024, '\0');
+    module.read(cut.data(), std::streamsize(cut.size()));
+    WriteFile("cut.SIM", cut);
     std::filesystem::create_directory(dir / "folder.SIM");
     // The extension is matched in any letter case.
     Install(STEPSIMS_MODULE, "lower.sim");
@@ -122,7 +128,22 @@ TEST_F(SimulationsList, SkipsFilesThatAreNoSimulationModules) {
     expected.insert(expected.end(), 4, "stepsims.SIM");
     expected.insert(expected.end(), 2, "testsims.SIM");
     EXPECT_EQ(modules, expected);
-    EXPECT_EQ(list.Skipped(), (std::vector<std::string>{"empty.sim", "junk.SIM"}));
+    EXPECT_EQ(list.Skipped(), (std::vector<std::string>{"cut.SIM", "empty.sim", "junk.SIM"}));
+}
+
+TEST_F(SimulationsList, NoStartDirectoryNeverListsTheCurrentDirectory) {
+    const std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(dir);
+    TEnvironment::startPath.clear();
+    TSimulationsList list(1);
+    std::filesystem::current_path(old);
+    for (const auto& item : list.Items()) {
+        EXPECT_NE(item->moduleName, "stepsims.SIM");
+        EXPECT_NE(item->moduleName, "testsims.SIM");
+    }
+    for (const auto& name : list.Skipped()) {
+        EXPECT_NE(name, "stepsims.SIM");
+    }
 }
 
 TEST_F(SimulationsList, ZeroListsNothingAndAMissingDirectoryGivesAnEmptyList) {

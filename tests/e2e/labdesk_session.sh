@@ -3,7 +3,9 @@
 # labdesk_start. Every wait is bounded.
 #
 # labdesk_start installs the laboratory into a directory of its own, starts Xvfb and labdesk
-# there on the SDL2 back end with a fresh profile, and finds its window. Afterwards: ox, oy (the
+# there on the SDL2 back end with a fresh profile, and finds its window. A test may define
+# labdesk_prepare (run once the laboratory is installed in $work/lab) and set desk_cwd and
+# desk_program to start it from another directory (the installation is first in PATH). Afterwards: ox, oy (the
 # desktop window's top-left on the X screen, shown unzoomed), lx, ly (the navigator list box's
 # client top-left), and the helpers below. labdesk_finish closes the program as a window
 # manager's close button does and expects a clean end. E2E_KEEP=DIR keeps the screens taken.
@@ -51,8 +53,12 @@ labdesk_start() {
     e2e_start_xvfb "$work" || fail "Xvfb did not start"
     screen="$work/Xvfb_screen0"
     mkdir -m 700 "$work/instances"
-    (cd "$work/lab" && SDL_AUDIODRIVER=dummy LAB_WIN_INI="$work/WIN.INI" \
-        LAB_INSTANCE_DIR="$work/instances" LAB_SCREEN_SIZE=1024x768 exec ./labdesk) \
+    if command -v labdesk_prepare >/dev/null 2>&1; then
+        labdesk_prepare || fail "cannot prepare the installation"
+    fi
+    (cd "${desk_cwd:-$work/lab}" && PATH="$work/lab:$PATH" SDL_AUDIODRIVER=dummy \
+        LAB_WIN_INI="$work/WIN.INI" LAB_INSTANCE_DIR="$work/instances" \
+        LAB_SCREEN_SIZE=1024x768 exec "${desk_program:-./labdesk}") \
         >"$work/desk.out" 2>"$work/desk.err" &
     desk_pid=$!
     window=

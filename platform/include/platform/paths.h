@@ -17,6 +17,11 @@ std::string TranslatePath(std::string_view path);
 // directory reads are used.
 std::string ResolvePath(const std::string& path);
 
+// ResolvePath(JoinPath(dir, name)) when the file it names, with every link followed, lies inside
+// dir (also with its links followed); empty when it reaches outside. A name still to be made is
+// judged by the part of it that exists.
+std::string ResolvePathInside(const std::string& dir, const std::string& name);
+
 // dir + '/' + name, translating separators; an absolute name or an empty dir gives the name.
 std::string JoinPath(std::string_view dir, std::string_view name);
 

@@ -3,6 +3,7 @@
 #include "help/help_file.h"
 
 #include <cctype>
+#include <unordered_set>
 
 #include "platform/cp1251.h"
 
@@ -148,7 +149,7 @@ class Parser {
             if (!context) {
                 return Fail("номер раздела должен быть числом от 0 до 4294967295");
             }
-            if (file_.Find(*context)) {
+            if (!contexts_.insert(*context).second) {
                 return Fail("раздел с таким номером уже есть");
             }
             EndParagraph();
@@ -170,6 +171,7 @@ class Parser {
     }
 
     HelpFile file_;
+    std::unordered_set<std::uint32_t> contexts_;  // of the topics so far
     std::string paragraph_;
     bool haveContents_ = false;
     std::string reason_;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/handle_table.h"
+#include "kernel/module_image.h"
 #include "platform/paths.h"
 #include "win/winresource.h"
 
@@ -235,34 +236,28 @@ HINSTANCE LoadLibrary(LPCSTR path) {
         return ErrorInstance(2);
     }
     std::string given = platform::TranslatePath(path);
-    std::vector<std::string> candidates;
-    if (given.find('/') != std::string::npos) {
-        candidates.push_back(given);
-    } else {
-        // A bare name: the current directory, then the program's directory.
-        candidates.push_back(given);
+    if (given.find('/') == std::string::npos) {
+        // A bare name is the program's directory's file, never one of the current directory.
         std::string program = ProgramPath();
         auto slash = program.rfind('/');
-        if (slash != std::string::npos) {
-            candidates.push_back(program.substr(0, slash + 1) + given);
+        if (slash == std::string::npos) {
+            return ErrorInstance(2);
         }
+        given = program.substr(0, slash + 1) + given;
     }
-    std::string file;
-    for (const auto& c : candidates) {
-        std::string resolved = platform::ResolvePath(c);
-        if (IsFile(resolved)) {
-            file = Canonical(resolved);
-            break;
-        }
-    }
-    if (file.empty()) {
+    std::string resolved = platform::ResolvePath(given);
+    if (!IsFile(resolved)) {
         return ErrorInstance(2);
     }
+    std::string file = Canonical(resolved);
     if (file == Canonical(ProgramPath())) {
         return ProgramInstance();
     }
     if (file.find('/') == std::string::npos) {
         file = "./" + file;  // never a search of the loader's path
+    }
+    if (!IsLoadableImage(file)) {
+        return ErrorInstance(11);
     }
     void* dl = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!dl) {

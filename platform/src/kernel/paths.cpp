@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -75,6 +76,20 @@ std::vector<std::string> SplitComponents(const std::string& path) {
     return parts;
 }
 
+// The real path of the longest part of path that exists, followed by the rest, normalised.
+std::optional<std::string> RealPrefix(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    std::filesystem::path real = std::filesystem::weakly_canonical(absolute, ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    return real.lexically_normal().string();
+}
+
 }  // namespace
 
 std::string TranslatePath(std::string_view path) {
@@ -122,6 +137,20 @@ std::string ResolvePath(const std::string& path) {
         }
     }
     return result;
+}
+
+std::string ResolvePathInside(const std::string& dir, const std::string& name) {
+    const std::string resolved = ResolvePath(JoinPath(dir, name));
+    const std::optional<std::string> root = RealPrefix(TranslatePath(dir.empty() ? "." : dir));
+    const std::optional<std::string> real = RealPrefix(resolved);
+    if (!root || !real) {
+        return std::string();
+    }
+    std::string prefix = *root;
+    if (prefix.back() != '/') {
+        prefix += '/';
+    }
+    return real->starts_with(prefix) && real->size() > prefix.size() ? resolved : std::string();
 }
 
 std::string JoinPath(std::string_view dir, std::string_view name) {

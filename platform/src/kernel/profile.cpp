@@ -1,15 +1,10 @@
 // Profile files: reading and writing sections and keys with the rules of Windows.
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -17,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "kernel/profile_file.h"
 #include "platform/cp1251.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
@@ -24,9 +20,6 @@
 
 namespace platform {
 namespace {
-
-// Larger files are refused rather than read into memory.
-constexpr std::size_t kMaxProfileSize = 64u << 20;
 
 std::mutex g_profileMutex;
 
@@ -138,112 +131,17 @@ Document Parse(std::string_view data) {
     return doc;
 }
 
-enum class LoadResult { kOk, kMissing, kError };
-
-LoadResult ReadWholeFile(const std::string& path, std::string& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno == ENOENT || errno == ENOTDIR ? LoadResult::kMissing : LoadResult::kError;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return LoadResult::kError;
-    }
-    out.clear();
-    char chunk[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            ::close(fd);
-            return LoadResult::kError;
-        }
-        if (n == 0) {
-            break;
-        }
-        if (out.size() + static_cast<std::size_t>(n) > kMaxProfileSize) {
-            ::close(fd);
-            return LoadResult::kError;
-        }
-        out.append(chunk, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return LoadResult::kOk;
-}
-
 std::optional<Document> Load(const std::string& path) {
     std::string data;
-    switch (ReadWholeFile(path, data)) {
-        case LoadResult::kOk:
+    switch (profile_file::Read(path, data)) {
+        case profile_file::ReadResult::kOk:
             return Parse(data);
-        case LoadResult::kMissing:
+        case profile_file::ReadResult::kMissing:
             return Document{};
-        case LoadResult::kError:
+        case profile_file::ReadResult::kError:
             break;
     }
     return std::nullopt;
-}
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-// Writes a temporary file beside the target and renames it over the target, so the old file
-// stays intact when anything fails.
-bool SaveAtomically(const std::string& path, std::string_view data) {
-    std::string target = path;
-    struct stat lst;
-    if (::lstat(path.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-    }
-    const std::size_t slash = target.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-
-    struct stat st;
-    const bool hadFile = ::stat(target.c_str(), &st) == 0;
-
-    static std::atomic<unsigned> counter{0};
-    std::string tmp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tmp = (slash == std::string::npos ? std::string() : dir) + "." + base + ".tmp" +
-              std::to_string(::getpid()) + "." + std::to_string(counter.fetch_add(1));
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) {
-            return false;
-        }
-    }
-    if (fd < 0) {
-        return false;
-    }
-    bool ok = WriteAll(fd, data);
-    if (ok && hadFile) {
-        ok = ::fchmod(fd, st.st_mode & 07777) == 0;
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(tmp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tmp.c_str());
-    }
-    return ok;
 }
 
 // Indices of the header lines of every section named name.
@@ -478,11 +376,11 @@ bool Write(LPCSTR section, LPCSTR key, LPCSTR value, const std::string& path, bo
     }
 
     std::lock_guard lock(g_profileMutex);
-    std::optional<Document> loaded = Load(path);
-    if (!loaded) {
+    profile_file::Update update(path, createDir);
+    if (!update.Ok()) {
         return false;
     }
-    Document& doc = *loaded;
+    Document doc = update.Existed() ? Parse(update.Content()) : Document{};
 
     if (!key || !value) {
         // Deletion of a section or of a key.
@@ -547,14 +445,7 @@ bool Write(LPCSTR section, LPCSTR key, LPCSTR value, const std::string& path, bo
         }
     }
 
-    if (createDir) {
-        const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-        if (!parent.empty()) {
-            std::error_code ec;
-            std::filesystem::create_directories(parent, ec);
-        }
-    }
-    return SaveAtomically(path, doc.Serialize());
+    return update.Save(doc.Serialize());
 }
 
 }  // namespace

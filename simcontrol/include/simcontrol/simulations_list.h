@@ -1,10 +1,11 @@
 // TSimulationsList: the simulations installed in the start directory. Every "*.SIM" file
-// (extension in any letter case) of TEnvironment::startPath is loaded in file-name order, asked
-// for its simulations, read and freed again; a file that is not a loadable simulation module is
-// skipped. Each simulation gives one item: its module's file name, its number in the module,
-// its icon (the icon resource with the simulation's resource id, else simcontrol's default
-// simulation icon), its title (the string with the resource id) and its identifier (resource
-// type 2000). The list owns its items and their icons.
+// (extension in any letter case) of TEnvironment::startPath (the program's directory while that
+// is empty, never the current directory) is loaded in file-name order, asked for its
+// simulations, read and freed again; a file that is not a loadable simulation module is skipped.
+// Each simulation gives one item: its module's file name, its number in the module, its icon (the
+// icon resource with the simulation's resource id, else simcontrol's default simulation icon), its
+// title (the string with the resource id) and its identifier (resource type 2000). The list owns
+// its items and their icons.
 #pragma once
 
 #include <cstdint>
@@ -64,5 +65,6 @@ std::int16_t GetSimulationResId(const char* moduleName, std::int16_t simNumber);
 // The same, asking a module that is loaded already.
 std::int16_t GetSimulationResId(const TModule* module, std::int16_t simNumber);
 
-// The path that a module name stands for: the name itself when absolute, else startPath + name.
+// The path that a module name stands for: the name itself when absolute, else startPath + name
+// (the program's directory + name while there is no start path).
 std::string SimulationModulePath(const char* moduleName);

@@ -1,0 +1,12 @@
+// The start directory: the directory of the program's own file, wherever it was started from.
+#pragma once
+
+#include <string>
+
+// The program's file with every link resolved (/proc/self/exe); argv0 made absolute when the
+// system cannot tell, never a name looked up in the current directory or PATH.
+std::string ProgramFile(const char* argv0);
+
+// A line for the standard error when users other than the owner may write into the directory
+// (a module they put there would run inside the program); empty otherwise.
+std::string StartDirectoryWarning(const std::string& dir);

@@ -1,0 +1,45 @@
+// The start directory comes from the program's own file, and a directory others may write
+// into is reported.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "start_directory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(StartDirectory, IsTheProgramsOwnFileWhateverArgvZeroSays) {
+    const std::string self = fs::canonical("/proc/self/exe").string();
+    const char* const given[] = {"labdesk", "./labdesk", "/nowhere/labdesk", "", nullptr};
+    for (const char* argv0 : given) {
+        EXPECT_EQ(ProgramFile(argv0), self) << (argv0 ? argv0 : "null");
+    }
+}
+
+TEST(StartDirectory, WarnsWhenOthersMayWriteIntoIt) {
+    char pattern[] = "/tmp/startdir-XXXXXX";
+    const std::string dir = ::mkdtemp(pattern);
+    struct Case {
+        mode_t mode;
+        bool warned;
+    } cases[] = {{0700, false}, {0755, false}, {0775, false},
+                 {0777, true},  {01777, true}, {0703, true}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(::chmod(dir.c_str(), c.mode), 0);
+        const std::string warning = StartDirectoryWarning(dir + "/");
+        EXPECT_EQ(!warning.empty(), c.warned) << std::oct << c.mode;
+        if (c.warned) {
+            EXPECT_NE(warning.find(dir), std::string::npos) << warning;
+        }
+    }
+    fs::remove_all(dir);
+    EXPECT_EQ(StartDirectoryWarning(dir + "/"), "") << "a missing directory";
+    EXPECT_EQ(StartDirectoryWarning(""), "");
+}
+
+}  // namespace
