@@ -254,6 +254,76 @@ TEST_P(Legibility, ParallelStrokesStayApart) {
     EXPECT_TRUE(merged.empty()) << Describe(u) << ", strokes merged:" << merged;
 }
 
+// The closed counters of a glyph: regions of background, 4-connected, that the ink surrounds.
+int Counters(const RealizedFont& f, unsigned char b) {
+    const Glyph& g = f.glyphs[b];
+    if (g.runBegin == g.runEnd)
+        return 0;
+    // The ink with a blank border of one pixel.
+    const int w = g.right - g.left + 2, h = g.bottom - g.top + 2;
+    std::vector<int> cell(std::size_t(w) * std::size_t(h), 0);  // 1 ink, 2 reached
+    for (auto i = g.runBegin; i < g.runEnd; ++i) {
+        const auto& r = f.runs[i];
+        for (int x = r.x0; x < r.x1; ++x)
+            cell[std::size_t(r.dy - g.top + 1) * std::size_t(w) + std::size_t(x - g.left + 1)] = 1;
+    }
+    auto fill = [&](int x0, int y0) {
+        std::vector<std::pair<int, int>> stack{{x0, y0}};
+        while (!stack.empty()) {
+            auto [x, y] = stack.back();
+            stack.pop_back();
+            if (x < 0 || y < 0 || x >= w || y >= h)
+                continue;
+            int& c = cell[std::size_t(y) * std::size_t(w) + std::size_t(x)];
+            if (c != 0)
+                continue;
+            c = 2;
+            stack.insert(stack.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+        }
+    };
+    fill(0, 0);
+    int counters = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (cell[std::size_t(y) * std::size_t(w) + std::size_t(x)] == 0) {
+                ++counters;
+                fill(x, y);
+            }
+        }
+    }
+    return counters;
+}
+
+// Letters with closed counters keep them open from 10 pixels to the em up (below, an x-height
+// of four or five rows leaves no room for the bar of "е" or the two bowls of "в").
+TEST_P(Legibility, CountersStayOpen) {
+    const UsedFont& u = GetParam();
+    if (IsSymbolFace(u))
+        GTEST_SKIP() << "Latin letters show Greek";
+    auto f = Realize(u);
+    ASSERT_TRUE(f);
+    if (f->ppem < 10)
+        GTEST_SKIP() << "too small for every counter";
+    const struct {
+        const char* letters;  // UTF-8
+        int counters;
+    } kCounters[] = {
+        {"abdegopqADOPQR0469абдеёорюяыьъБДОРЮЯЬЪЫ", 1},
+        {"B8вфВФ", 2},
+    };
+    std::string closed;
+    for (const auto& c : kCounters) {
+        for (unsigned char b : platform::Utf8ToCp1251(c.letters)) {
+            const int n = Counters(*f, b);
+            if (n < c.counters) {
+                closed += " '" + platform::Cp1251ToUtf8(std::string(1, char(b))) + "' " +
+                          std::to_string(n);
+            }
+        }
+    }
+    EXPECT_TRUE(closed.empty()) << Describe(u) << ", counters closed:" << closed;
+}
+
 std::string Name(const ::testing::TestParamInfo<UsedFont>& info) {
     std::string n = std::string(info.param.face) + "_" +
                     (info.param.height < 0 ? "m" + std::to_string(-info.param.height)

@@ -70,6 +70,39 @@ void ClearValleys(GlyphMask& m, int y, Coverage cov, std::vector<int>& clear) {
     }
 }
 
+// The closed counters of the ink: regions of background, 4-connected, that it surrounds.
+int Counters(const GlyphMask& m) {
+    const int w = m.width + 2, h = m.height + 2;
+    std::vector<unsigned char> seen(std::size_t(w) * std::size_t(h), 0);
+    auto blank = [&](int x, int y) { return !m.At(x - 1, y - 1); };
+    std::vector<std::pair<int, int>> stack;
+    auto fill = [&](int x0, int y0) {
+        stack.assign(1, {x0, y0});
+        while (!stack.empty()) {
+            auto [x, y] = stack.back();
+            stack.pop_back();
+            if (x < 0 || y < 0 || x >= w || y >= h)
+                continue;
+            unsigned char& s = seen[std::size_t(y) * std::size_t(w) + std::size_t(x)];
+            if (s || !blank(x, y))
+                continue;
+            s = 1;
+            stack.insert(stack.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+        }
+    };
+    fill(0, 0);
+    int counters = 0;
+    for (int y = 1; y + 1 < h; ++y) {
+        for (int x = 1; x + 1 < w; ++x) {
+            if (!seen[std::size_t(y) * std::size_t(w) + std::size_t(x)] && blank(x, y)) {
+                ++counters;
+                fill(x, y);
+            }
+        }
+    }
+    return counters;
+}
+
 void RemoveRow(GlyphMask& m, int y) {
     auto at = m.ink.begin() + std::ptrdiff_t(y) * m.width;
     m.ink.erase(at, at + m.width);
@@ -206,6 +239,7 @@ GlyphMask RenderMask(FT_GlyphSlot slot) {
     const FT_Bitmap& gb = g->bitmap;
     const int pitch = gb.pitch < 0 ? -gb.pitch : gb.pitch;
     std::vector<int> clear;
+    const int counters = Counters(m);
     for (int y = 0; y < m.height; ++y) {
         const int gy = y + g->top - m.top;
         auto cov = [&](int x) {
@@ -217,7 +251,13 @@ GlyphMask RenderMask(FT_GlyphSlot slot) {
         };
         clear.clear();
         ClearValleys(m, y, cov, clear);
-        for (int x : clear) m.Set(x, y, false);
+        // A stroke never parts from another at the cost of a counter (where a bowl meets its
+        // stem the coverage dips as well).
+        for (int x : clear) {
+            m.Set(x, y, false);
+            if (Counters(m) != counters)
+                m.Set(x, y, true);
+        }
     }
     return m;
 }

@@ -30,7 +30,7 @@ struct GlyphMask {
 // The glyph loaded in the slot (an outline or a bitmap) as a mask. Outlines are rendered
 // monochrome; where two strokes of the outline come closer than a pixel and the monochrome
 // rendering joins them, the pixel between them (a dip of the grey coverage along the row) is
-// left clear.
+// left clear, unless that would open or close a counter.
 GlyphMask RenderMask(FT_GlyphSlot slot);
 
 // Drops the blank rows and columns around the ink (an empty glyph becomes an empty mask).
