@@ -172,12 +172,32 @@ TEST_P(Legibility, EveryGlyphKeepsItsInkInsideItsCell) {
     EXPECT_TRUE(outside.empty()) << Describe(u) << ", ink outside the cell:" << outside;
 }
 
-bool IsLetterOrDigit(unsigned char b) {
-    return std::isalnum(b) || b >= 0xC0 || b == 0xA8 || b == 0xB8;
+// A glyph with ink at a large size has ink at every size (the autohinter once lost the full
+// stop at 7 pixels to the em).
+TEST_P(Legibility, NoGlyphVanishes) {
+    const UsedFont& u = GetParam();
+    auto f = Realize(u);
+    UsedFont large = u;
+    large.height = 40;
+    auto big = Realize(large);
+    ASSERT_TRUE(f && big);
+    std::string vanished;
+    for (int b = 0x21; b < 0x100; ++b) {
+        const Glyph& g = f->glyphs[std::size_t(b)];
+        const Glyph& l = big->glyphs[std::size_t(b)];
+        if (l.runBegin != l.runEnd && g.runBegin == g.runEnd)
+            vanished += " " + std::to_string(b);
+    }
+    EXPECT_TRUE(vanished.empty()) << Describe(u) << ", glyphs without ink:" << vanished;
+}
+
+bool IsLetter(unsigned char b) {
+    return platform::Cp1251ToLower(b) != platform::Cp1251ToUpper(b);
 }
 
 // The text of the status bar's small font ran together ("Lumetra" read "Lumeba"): at the small
-// sizes (up to 9 pixels to the em) a letter's ink ends a column before the next letter's cell.
+// sizes (up to 9 pixels to the em) a letter's ink ends a column before the next letter's cell
+// (figures keep their common width).
 TEST_P(Legibility, SmallLettersLeaveAColumnBeforeTheNext) {
     const UsedFont& u = GetParam();
     auto f = Realize(u);
@@ -187,7 +207,7 @@ TEST_P(Legibility, SmallLettersLeaveAColumnBeforeTheNext) {
     std::string touching;
     for (int b = 0x20; b < 0x100; ++b) {
         const Glyph& g = f->glyphs[std::size_t(b)];
-        if (IsLetterOrDigit(static_cast<unsigned char>(b)) && g.runBegin != g.runEnd &&
+        if (IsLetter(static_cast<unsigned char>(b)) && g.runBegin != g.runEnd &&
             g.right >= g.advance) {
             touching += " '" + platform::Cp1251ToUtf8(std::string(1, char(b))) + "'";
         }
@@ -322,6 +342,65 @@ TEST_P(Legibility, CountersStayOpen) {
         }
     }
     EXPECT_TRUE(closed.empty()) << Describe(u) << ", counters closed:" << closed;
+}
+
+// The pieces of ink of a glyph, 8-connected.
+int Pieces(const RealizedFont& f, unsigned char b) {
+    const Glyph& g = f.glyphs[b];
+    if (g.runBegin == g.runEnd)
+        return 0;
+    const int w = g.right - g.left, h = g.bottom - g.top;
+    std::vector<int> cell(std::size_t(w) * std::size_t(h), 0);  // 1 ink, 2 reached
+    for (auto i = g.runBegin; i < g.runEnd; ++i) {
+        const auto& r = f.runs[i];
+        for (int x = r.x0; x < r.x1; ++x)
+            cell[std::size_t(r.dy - g.top) * std::size_t(w) + std::size_t(x - g.left)] = 1;
+    }
+    int pieces = 0;
+    for (int y0 = 0; y0 < h; ++y0) {
+        for (int x0 = 0; x0 < w; ++x0) {
+            if (cell[std::size_t(y0) * std::size_t(w) + std::size_t(x0)] != 1)
+                continue;
+            ++pieces;
+            std::vector<std::pair<int, int>> stack{{x0, y0}};
+            while (!stack.empty()) {
+                auto [x, y] = stack.back();
+                stack.pop_back();
+                if (x < 0 || y < 0 || x >= w || y >= h)
+                    continue;
+                int& c = cell[std::size_t(y) * std::size_t(w) + std::size_t(x)];
+                if (c != 1)
+                    continue;
+                c = 2;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) stack.emplace_back(x + dx, y + dy);
+                }
+            }
+        }
+    }
+    return pieces;
+}
+
+// Letters drawn in one piece stay whole: no bar between two stems goes missing (the bars of
+// "Н" and "П" were lost once where the coverage between the stems dipped) and no stroke breaks
+// (the spine of the scale face's "S"). The zero is left out: the fixed face dots it.
+TEST_P(Legibility, LettersStayWhole) {
+    const UsedFont& u = GetParam();
+    if (IsSymbolFace(u))
+        GTEST_SKIP() << "Latin letters show Greek";
+    auto f = Realize(u);
+    ASSERT_TRUE(f);
+    const std::string letters = platform::Utf8ToCp1251(
+        "АБВГДЕЖЗИКЛМНОПРСТУФХЦЧШЩЪЬЭЮЯабвгдежзиклмнопрстуфхцчшщъьэюя"
+        "ABCDEFGHKLMNOPQRSTUVWXYZabcdefghklmnopqrstuvwxyz123456789");
+    std::string broken;
+    for (unsigned char b : letters) {
+        const int n = Pieces(*f, b);
+        if (n != 1)
+            broken +=
+                " '" + platform::Cp1251ToUtf8(std::string(1, char(b))) + "' " + std::to_string(n);
+    }
+    EXPECT_TRUE(broken.empty()) << Describe(u) << ", letters in pieces:" << broken;
 }
 
 std::string Name(const ::testing::TestParamInfo<UsedFont>& info) {

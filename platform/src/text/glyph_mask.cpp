@@ -103,6 +103,71 @@ int Counters(const GlyphMask& m) {
     return counters;
 }
 
+// The separate pieces of ink, 8-connected.
+int Pieces(const GlyphMask& m) {
+    std::vector<unsigned char> seen(m.ink.size(), 0);
+    std::vector<std::pair<int, int>> stack;
+    int pieces = 0;
+    for (int y0 = 0; y0 < m.height; ++y0) {
+        for (int x0 = 0; x0 < m.width; ++x0) {
+            if (!m.At(x0, y0) || seen[std::size_t(y0) * std::size_t(m.width) + std::size_t(x0)])
+                continue;
+            ++pieces;
+            stack.assign(1, {x0, y0});
+            while (!stack.empty()) {
+                auto [x, y] = stack.back();
+                stack.pop_back();
+                if (!m.At(x, y))
+                    continue;
+                unsigned char& s = seen[std::size_t(y) * std::size_t(m.width) + std::size_t(x)];
+                if (s)
+                    continue;
+                s = 1;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        if (dx || dy)
+                            stack.emplace_back(x + dx, y + dy);
+                    }
+                }
+            }
+        }
+    }
+    return pieces;
+}
+
+// Where the monochrome rendering breaks a stroke that the outline draws whole (more pieces than
+// the pixels the outline covers a quarter of), the best covered pixels that join two pieces are
+// set again.
+template <class Coverage>
+void BridgeDropouts(GlyphMask& m, Coverage coverage) {
+    GlyphMask covered = m;
+    for (int y = 0; y < m.height; ++y) {
+        for (int x = 0; x < m.width; ++x) covered.Set(x, y, coverage(x, y) >= 64);
+    }
+    const int whole = Pieces(covered);
+    for (int pieces = Pieces(m), tries = 0; pieces > whole && tries < 8; ++tries) {
+        int bestX = -1, bestY = -1, best = 0;
+        for (int y = 0; y < m.height; ++y) {
+            for (int x = 0; x < m.width; ++x) {
+                const int c = coverage(x, y);
+                if (m.At(x, y) || c <= best)
+                    continue;
+                m.Set(x, y, true);
+                if (Pieces(m) < pieces) {
+                    bestX = x;
+                    bestY = y;
+                    best = c;
+                }
+                m.Set(x, y, false);
+            }
+        }
+        if (bestX < 0)
+            return;
+        m.Set(bestX, bestY, true);
+        pieces = Pieces(m);
+    }
+}
+
 void RemoveRow(GlyphMask& m, int y) {
     auto at = m.ink.begin() + std::ptrdiff_t(y) * m.width;
     m.ink.erase(at, at + m.width);
@@ -238,28 +303,35 @@ GlyphMask RenderMask(FT_GlyphSlot slot) {
     const auto* g = reinterpret_cast<FT_BitmapGlyph>(grey.glyph);
     const FT_Bitmap& gb = g->bitmap;
     const int pitch = gb.pitch < 0 ? -gb.pitch : gb.pitch;
+    auto coverage = [&](int x, int y) {
+        const int gx = x + m.left - g->left, gy = y + g->top - m.top;
+        if (gx < 0 || gy < 0 || gx >= int(gb.width) || gy >= int(gb.rows))
+            return 0;
+        const int row = gb.pitch < 0 ? int(gb.rows) - 1 - gy : gy;
+        return int(gb.buffer[std::size_t(row) * std::size_t(pitch) + std::size_t(gx)]);
+    };
+    BridgeDropouts(m, coverage);
     std::vector<int> clear;
     const int counters = Counters(m);
+    const int pieces = Pieces(m);
     for (int y = 0; y < m.height; ++y) {
-        const int gy = y + g->top - m.top;
-        auto cov = [&](int x) {
-            const int gx = x + m.left - g->left;
-            if (gx < 0 || gy < 0 || gx >= int(gb.width) || gy >= int(gb.rows))
-                return 0;
-            const int row = gb.pitch < 0 ? int(gb.rows) - 1 - gy : gy;
-            return int(gb.buffer[std::size_t(row) * std::size_t(pitch) + std::size_t(gx)]);
-        };
         clear.clear();
-        ClearValleys(m, y, cov, clear);
-        // A stroke never parts from another at the cost of a counter (where a bowl meets its
-        // stem the coverage dips as well).
+        ClearValleys(
+            m, y, [&](int x) { return coverage(x, y); }, clear);
+        // Parting strokes keeps the glyph's shape whole: no counter opens or closes (where a
+        // bowl meets its stem the coverage dips as well) and no piece falls away (a thin bar
+        // between two stems dips too).
         for (int x : clear) {
             m.Set(x, y, false);
-            if (Counters(m) != counters)
+            if (Counters(m) != counters || Pieces(m) != pieces)
                 m.Set(x, y, true);
         }
     }
     return m;
+}
+
+int CountPieces(const GlyphMask& m) {
+    return Pieces(m);
 }
 
 int CountRuns(const GlyphMask& m) {

@@ -30,7 +30,7 @@ struct GlyphMask {
 // The glyph loaded in the slot (an outline or a bitmap) as a mask. Outlines are rendered
 // monochrome; where two strokes of the outline come closer than a pixel and the monochrome
 // rendering joins them, the pixel between them (a dip of the grey coverage along the row) is
-// left clear, unless that would open or close a counter.
+// left clear, unless that would open or close a counter or break a piece of ink apart.
 GlyphMask RenderMask(FT_GlyphSlot slot);
 
 // Drops the blank rows and columns around the ink (an empty glyph becomes an empty mask).
@@ -38,6 +38,9 @@ void TrimMask(GlyphMask& m);
 
 // The number of runs of ink over all rows: how many strokes the rows cross.
 int CountRuns(const GlyphMask& m);
+
+// The separate pieces of ink, 8-connected.
+int CountPieces(const GlyphMask& m);
 
 // Bold made from a regular rendering: every run of ink grows by one pixel to the right, except
 // where that would close a one-pixel gap to the next stroke. The mask grows by one column.

@@ -237,6 +237,9 @@ std::shared_ptr<RealizedFont> Build(const LOGFONT& lf) {
         return cp != kReplacementChar ? FT_Get_Char_Index(in, FT_ULong(cp)) : 0;
     };
 
+    // How each glyph is loaded (hinted by the face's instructions or the autohinter).
+    std::array<FT_Int32, 256> glyphFlags;
+    glyphFlags.fill(loadFlags);
     // Renders the byte's glyph at the face's current size: from the regular face (emboldened
     // unless told otherwise) centred in the bold advance, or from the face itself.
     auto render = [&](int b, int advance, bool embolden = true) -> GlyphMask {
@@ -244,7 +247,7 @@ std::shared_ptr<RealizedFont> Build(const LOGFONT& lf) {
         FT_UInt ri = regular ? charIndex(regular, b) : 0;
         const bool fromRegular = regular && (ri != 0 || gi == 0);
         FT_Face src = fromRegular ? regular : face;
-        if (FT_Load_Glyph(src, fromRegular ? ri : gi, loadFlags) != 0)
+        if (FT_Load_Glyph(src, fromRegular ? ri : gi, glyphFlags[std::size_t(b)]) != 0)
             return {};
         FT_GlyphSlot slot = src->glyph;
         if (choice.oblique && slot->format == FT_GLYPH_FORMAT_OUTLINE)
@@ -261,9 +264,10 @@ std::shared_ptr<RealizedFont> Build(const LOGFONT& lf) {
         TrimMask(mask);
         return mask;
     };
+    // Letters (digits keep the common width of figures).
     auto isLetter = [](int b) {
         auto c = static_cast<unsigned char>(b);
-        return (c >= '0' && c <= '9') || Cp1251ToLower(c) != Cp1251ToUpper(c);
+        return Cp1251ToLower(c) != Cp1251ToUpper(c);
     };
     const bool tiny = FT_IS_SCALABLE(face) && ppem <= kTinyPpem && !lf.lfItalic;
 
@@ -279,6 +283,17 @@ std::shared_ptr<RealizedFont> Build(const LOGFONT& lf) {
             FT_GlyphSlot_Embolden(slot);
         g.advance = int((slot->advance.x + 32) >> 6);
         masks[std::size_t(b)] = render(b, g.advance);
+        // At the tiny sizes the faces' own instructions square bowls off (the scale face's 0
+        // reads as D) where the autohinter keeps them round; but it may lose a dot (of i, of
+        // the full stop): the autohinted glyph unless it has fewer pieces.
+        if (tiny) {
+            glyphFlags[std::size_t(b)] = loadFlags | FT_LOAD_FORCE_AUTOHINT;
+            GlyphMask autohinted = render(b, g.advance);
+            if (CountPieces(autohinted) >= CountPieces(masks[std::size_t(b)]))
+                masks[std::size_t(b)] = std::move(autohinted);
+            else
+                glyphFlags[std::size_t(b)] = loadFlags;
+        }
     }
     // Tiny sizes: glyphs drawn wider, up to half again, while they leave a column free before the
     // next letter (the advances stay); a letter that fills its advance even so gets a column more.
