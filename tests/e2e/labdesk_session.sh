@@ -136,8 +136,9 @@ double_click() {
         fail "xdotool double click failed"
     park
 }
-# line_text N SHOT LEVEL: dark (text) pixels in the text column of navigator line N.
+# line_text N SHOT LEVEL: dark (text) pixels in the text column of navigator line N, from where
+# its text starts.
 line_text() {
     y=$((ly + 34 * $1))
-    area dark "$2" "$(text_x "$3")" $((y + 8)) $((lx + 380)) $((y + 26))
+    area dark "$2" $(($(text_x "$3") - 20)) $((y + 8)) $((lx + 380)) $((y + 26))
 }

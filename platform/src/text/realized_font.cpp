@@ -15,6 +15,7 @@
 #include "platform/cp1251.h"
 #include "text/face_registry.h"
 #include "text/freetype_lib.h"
+#include "text/glyph_mask.h"
 
 namespace platform::text {
 
@@ -25,6 +26,11 @@ constexpr int kDefaultCell = 16;        // lfHeight 0
 constexpr BYTE kTmpfFixedPitch = 0x01;  // set for variable pitch fonts
 constexpr BYTE kTmpfVector = 0x02;
 constexpr BYTE kTmpfTrueType = 0x04;
+// Below this em size the strokes of bold faces crowd the counters shut: bold glyphs are drawn
+// from the regular face, emboldened by a pixel, in the bold face's advances.
+constexpr long kSyntheticBoldBelowPpem = 14;
+// At and below this em size every pixel of width counts (see the glyph loop).
+constexpr long kTinyPpem = 9;
 
 long RoundDiv(long long num, long long den) {
     if (den == 0)
@@ -41,46 +47,6 @@ bool SelectSymbolCmap(FT_Face face) {
         }
     }
     return false;
-}
-
-// The runs of a monochrome (or grey, thresholded) FreeType bitmap.
-void AddRuns(const FT_Bitmap& bm, int left, int top, RealizedFont& f, Glyph& g) {
-    g.runBegin = std::uint32_t(f.runs.size());
-    int pitch = bm.pitch < 0 ? -bm.pitch : bm.pitch;
-    int minX = 1 << 30, minY = 1 << 30, maxX = -(1 << 30), maxY = -(1 << 30);
-    for (unsigned y = 0; y < bm.rows; ++y) {
-        const unsigned char* row =
-            bm.buffer + std::size_t(bm.pitch < 0 ? bm.rows - 1 - y : y) * std::size_t(pitch);
-        auto on = [&](unsigned x) {
-            if (bm.pixel_mode == FT_PIXEL_MODE_MONO)
-                return (row[x >> 3] & (0x80u >> (x & 7))) != 0;
-            if (bm.pixel_mode == FT_PIXEL_MODE_GRAY)
-                return row[x] >= 128;
-            return false;
-        };
-        unsigned x = 0;
-        while (x < bm.width) {
-            while (x < bm.width && !on(x)) ++x;
-            if (x >= bm.width)
-                break;
-            unsigned start = x;
-            while (x < bm.width && on(x)) ++x;
-            GlyphRun r{std::int16_t(int(y) - top), std::int16_t(left + int(start)),
-                       std::int16_t(left + int(x))};
-            f.runs.push_back(r);
-            minX = std::min(minX, int(r.x0));
-            maxX = std::max(maxX, int(r.x1));
-            minY = std::min(minY, int(r.dy));
-            maxY = std::max(maxY, int(r.dy) + 1);
-        }
-    }
-    g.runEnd = std::uint32_t(f.runs.size());
-    if (g.runEnd > g.runBegin) {
-        g.left = minX;
-        g.right = maxX;
-        g.top = minY;
-        g.bottom = maxY;
-    }
 }
 
 // A font with no face behind it (no font file could be read): blank glyphs of a plausible width.
@@ -134,7 +100,10 @@ std::shared_ptr<RealizedFont> Build(const LOGFONT& lf) {
     }
     struct FaceCloser {
         FT_Face face;
-        ~FaceCloser() { FT_Done_Face(face); }
+        ~FaceCloser() {
+            if (face)
+                FT_Done_Face(face);
+        }
     } closer{face};
 
     f->symbol = SelectSymbolCmap(face);
@@ -237,35 +206,156 @@ std::shared_ptr<RealizedFont> Build(const LOGFONT& lf) {
     f->tm.tmHeight = LONG(ascent + descent);
     f->tm.tmInternalLeading = LONG(ascent + descent - ppem);
 
-    f->runs.reserve(4096);
+    // Small bold sizes: the glyphs of the regular face, emboldened.
+    FT_Face regular = nullptr;
+    if (FT_IS_SCALABLE(face) && lf.lfWeight >= FW_SEMIBOLD && !choice.embolden &&
+        ppem < kSyntheticBoldBelowPpem) {
+        LOGFONT lr = lf;
+        lr.lfWeight = FW_NORMAL;
+        FaceChoice rc = ChooseFace(lr);
+        if (rc.data && !rc.embolden && rc.oblique == choice.oblique &&
+            (rc.data != choice.data || rc.index != choice.index) &&
+            FT_New_Memory_Face(Library(), rc.data->bytes.data(), FT_Long(rc.data->bytes.size()),
+                               rc.index, &regular) == 0) {
+            if ((f->symbol ? !SelectSymbolCmap(regular)
+                           : FT_Select_Charmap(regular, FT_ENCODING_UNICODE) != 0) ||
+                !FT_IS_SCALABLE(regular) ||
+                FT_Set_Pixel_Sizes(regular, FT_UInt(xppem), FT_UInt(ppem)) != 0) {
+                FT_Done_Face(regular);
+                regular = nullptr;
+            }
+        }
+    }
+    FaceCloser regularCloser{regular};
+
+    auto charIndex = [&](FT_Face in, int b) -> FT_UInt {
+        if (f->symbol) {
+            FT_UInt gi = FT_Get_Char_Index(in, FT_ULong(0xF000 + b));
+            return gi ? gi : FT_Get_Char_Index(in, FT_ULong(b));
+        }
+        char32_t cp = Cp1251ToUnicode(static_cast<unsigned char>(b));
+        return cp != kReplacementChar ? FT_Get_Char_Index(in, FT_ULong(cp)) : 0;
+    };
+
+    // How each glyph is loaded (hinted by the face's instructions or the autohinter).
+    std::array<FT_Int32, 256> glyphFlags;
+    glyphFlags.fill(loadFlags);
+    // Renders the byte's glyph at the face's current size: from the regular face (emboldened
+    // unless told otherwise) centred in the bold advance, or from the face itself.
+    auto render = [&](int b, int advance, bool embolden = true) -> GlyphMask {
+        FT_UInt gi = charIndex(face, b);
+        FT_UInt ri = regular ? charIndex(regular, b) : 0;
+        const bool fromRegular = regular && (ri != 0 || gi == 0);
+        FT_Face src = fromRegular ? regular : face;
+        if (FT_Load_Glyph(src, fromRegular ? ri : gi, glyphFlags[std::size_t(b)]) != 0)
+            return {};
+        FT_GlyphSlot slot = src->glyph;
+        if (choice.oblique && slot->format == FT_GLYPH_FORMAT_OUTLINE)
+            FT_GlyphSlot_Oblique(slot);
+        if (!fromRegular && choice.embolden)
+            FT_GlyphSlot_Embolden(slot);
+        GlyphMask mask = RenderMask(slot);
+        if (fromRegular) {
+            if (embolden)
+                EmboldenMask(mask);
+            const int regularAdvance = int((slot->advance.x + 32) >> 6);
+            mask.left += std::max(0, advance - regularAdvance - (embolden ? 1 : 0)) / 2;
+        }
+        TrimMask(mask);
+        return mask;
+    };
+    // Letters (digits keep the common width of figures).
+    auto isLetter = [](int b) {
+        auto c = static_cast<unsigned char>(b);
+        return Cp1251ToLower(c) != Cp1251ToUpper(c);
+    };
+    const bool tiny = FT_IS_SCALABLE(face) && ppem <= kTinyPpem && !lf.lfItalic;
+
+    std::array<GlyphMask, 256> masks;
     int maxAdvance = 0;
     for (int b = 0; b < 256; ++b) {
         Glyph& g = f->glyphs[std::size_t(b)];
-        FT_UInt gi = 0;
-        if (f->symbol) {
-            gi = FT_Get_Char_Index(face, FT_ULong(0xF000 + b));
-            if (gi == 0)
-                gi = FT_Get_Char_Index(face, FT_ULong(b));
-        } else {
-            char32_t cp = Cp1251ToUnicode(static_cast<unsigned char>(b));
-            if (cp != kReplacementChar)
-                gi = FT_Get_Char_Index(face, FT_ULong(cp));
-        }
-        g.index = gi;
-        if (FT_Load_Glyph(face, gi, loadFlags) != 0)
+        g.index = charIndex(face, b);
+        if (FT_Load_Glyph(face, g.index, loadFlags) != 0)
             continue;
         FT_GlyphSlot slot = face->glyph;
-        if (choice.oblique && slot->format == FT_GLYPH_FORMAT_OUTLINE)
-            FT_GlyphSlot_Oblique(slot);
         if (choice.embolden)
             FT_GlyphSlot_Embolden(slot);
         g.advance = int((slot->advance.x + 32) >> 6);
-        maxAdvance = std::max(maxAdvance, g.advance);
-        if (slot->format != FT_GLYPH_FORMAT_BITMAP &&
-            FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) {
-            continue;
+        masks[std::size_t(b)] = render(b, g.advance);
+        // At the tiny sizes the faces' own instructions square bowls off (the scale face's 0
+        // reads as D) where the autohinter keeps them round; but it may lose a dot (of i, of
+        // the full stop): the autohinted glyph unless it has fewer pieces.
+        if (tiny) {
+            glyphFlags[std::size_t(b)] = loadFlags | FT_LOAD_FORCE_AUTOHINT;
+            GlyphMask autohinted = render(b, g.advance);
+            if (CountPieces(autohinted) >= CountPieces(masks[std::size_t(b)]))
+                masks[std::size_t(b)] = std::move(autohinted);
+            else
+                glyphFlags[std::size_t(b)] = loadFlags;
         }
-        AddRuns(slot->bitmap, slot->bitmap_left, slot->bitmap_top, *f, g);
+    }
+    // Tiny sizes: glyphs drawn wider, up to half again, while they leave a column free before the
+    // next letter (the advances stay); a letter that fills its advance even so gets a column more.
+    auto room = [&](int b) { return f->glyphs[std::size_t(b)].advance - (isLetter(b) ? 1 : 0); };
+    if (tiny) {
+        // Bold from the regular face: where emboldening leaves no room for the width the strokes
+        // need to stay apart, the wider regular glyph instead.
+        std::array<GlyphMask, 256> plain;
+        std::array<bool, 256> growing{}, plainGrowing{};
+        for (int b = 0x21; b < 256; ++b) {
+            const GlyphMask& m = masks[std::size_t(b)];
+            growing[std::size_t(b)] = m.width > 0 && m.width < room(b);
+            if (regular) {
+                plain[std::size_t(b)] = render(b, f->glyphs[std::size_t(b)].advance, false);
+                plainGrowing[std::size_t(b)] =
+                    plain[std::size_t(b)].width > 0 && plain[std::size_t(b)].width < room(b);
+            }
+        }
+        FT_Face src = regular ? regular : face;
+        for (long xp = xppem + 1; xp <= xppem * 3 / 2; ++xp) {
+            if (FT_Set_Pixel_Sizes(src, FT_UInt(xp), FT_UInt(ppem)) != 0)
+                break;
+            for (int b = 0x21; b < 256; ++b) {
+                const int advance = f->glyphs[std::size_t(b)].advance;
+                auto grow = [&](std::array<GlyphMask, 256>& best, std::array<bool, 256>& on,
+                                bool embolden) {
+                    if (!on[std::size_t(b)])
+                        return;
+                    GlyphMask wider = render(b, advance, embolden);
+                    if (wider.width > room(b) || wider.width < best[std::size_t(b)].width) {
+                        on[std::size_t(b)] = false;
+                        return;
+                    }
+                    best[std::size_t(b)] = std::move(wider);
+                };
+                grow(masks, growing, true);
+                if (regular)
+                    grow(plain, plainGrowing, false);
+            }
+        }
+        if (regular) {
+            for (int b = 0x21; b < 256; ++b) {
+                if (CountRuns(plain[std::size_t(b)]) > CountRuns(masks[std::size_t(b)]))
+                    masks[std::size_t(b)] = std::move(plain[std::size_t(b)]);
+            }
+        }
+        FT_Set_Pixel_Sizes(src, FT_UInt(xppem), FT_UInt(ppem));
+        for (int b = 0x21; b < 256; ++b) {
+            Glyph& g = f->glyphs[std::size_t(b)];
+            if (isLetter(b) && masks[std::size_t(b)].width >= g.advance)
+                g.advance = masks[std::size_t(b)].width + 1;
+        }
+    }
+    f->runs.reserve(4096);
+    for (int b = 0; b < 256; ++b) {
+        Glyph& g = f->glyphs[std::size_t(b)];
+        maxAdvance = std::max(maxAdvance, g.advance);
+        GlyphMask& mask = masks[std::size_t(b)];
+        // Italics lean out of their cells, as they do on Windows.
+        if (!lf.lfItalic)
+            FitMaskInCell(mask, tiny ? room(b) : g.advance, int(ascent), int(descent));
+        AddMaskRuns(mask, *f, g);
     }
     f->runs.shrink_to_fit();
     f->tm.tmMaxCharWidth = maxAdvance;
