@@ -448,7 +448,7 @@ class ProgramResourcesTest(unittest.TestCase):
         if not os.path.isdir(PROGRAM_RESOURCES):
             raise unittest.SkipTest('the program\'s resource scripts are not in this tree')
         symbols = {}
-        ids_header = os.path.join(PROGRAM_RESOURCES, '..', 'src', 'labdesk_ids.h')
+        ids_header = os.path.join(PROGRAM_RESOURCES, '..', 'src', 'app', 'labdesk_ids.h')
         if os.path.isfile(ids_header):
             with open(ids_header, encoding='utf-8') as f:
                 for m in re.finditer(r'^#define\s+(\w+)\s+(\d+)\s*$', f.read(), re.M):

@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "../tests/data/rc/test_ids.h"
+#include "test_ids.h"
 #include "gdi/objects.h"
 #include "kernel/resource_access.h"
 #include "win/windows.h"

@@ -1,6 +1,6 @@
 // Dialogs from templates: reading the resource form, dialog units from the dialog's font, the
 // controls the template names, failures, and the grey dialog class.
-#include "../tests/data/rc/test_ids.h"
+#include "test_ids.h"
 #include "ctl_fixture.h"
 #include "dialog/dialog_template.h"
 #include "kernel/resource_access.h"

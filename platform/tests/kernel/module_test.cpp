@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "../tests/data/rc/test_ids.h"
+#include "test_ids.h"
 #include "owl/module.h"
 #include "win/windows.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/data/rc/test_ids.h"
+#include "test_ids.h"
 #include "kernel/resource_access.h"
 #include "win/windows.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/data/rc/test_ids.h"
+#include "test_ids.h"
 #include "owl_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // TDialog: modal Execute with its result, controls bound from the resource, CloseWindow with a
 // value, modeless Create and its keyboard interface, failures, and an owner-drawn default
 // button taking part in the dialog manager's default push button.
-#include "../tests/data/rc/test_ids.h"
+#include "test_ids.h"
 #include "owl/button.h"
 #include "owl/dialog.h"
 #include "owl/edit.h"

@@ -6,7 +6,7 @@
 #include "owl/controlb.h"
 #include "owl/decmdifr.h"
 #include "owl/statusba.h"
-#include "../tests/data/rc/test_ids.h"
+#include "test_ids.h"
 #include "owl_fixture.h"
 #include "platform/harness.h"
 
