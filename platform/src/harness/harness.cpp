@@ -14,6 +14,7 @@
 #include "platform/input.h"
 #include "platform/msgbox_script.h"
 #include "platform/png.h"
+#include "user/user_state.h"
 
 namespace platform::harness {
 
@@ -94,8 +95,27 @@ PumpResult PumpUntilIdle(int maxMessages) {
 
 void AdvanceTime(std::uint32_t ms) {
     PumpUntilIdle();
-    for (std::uint32_t i = 0; i < ms; ++i) {
-        AdvanceTestClock(1);
+    while (ms > 0) {
+        // Nothing happens between due times, so the clock jumps to the next one (at least 1 ms
+        // on: what is due now was pumped already).
+        std::uint32_t step = ms;
+        const std::uint32_t now = NowMs();
+        auto until = [&](std::uint32_t due) {
+            const std::int32_t left = std::int32_t(due - now);
+            step = std::min(step, left > 1 ? std::uint32_t(left) : 1u);
+        };
+        if (const auto due = mm::NextDue()) {
+            until(*due);
+        }
+        bool anyTimer = false;
+        if (const std::uint32_t due = user::NextTimerDue(anyTimer); anyTimer) {
+            until(due);
+        }
+        if (const std::uint32_t due = user::NextCaretDue()) {
+            until(due);
+        }
+        AdvanceTestClock(step);
+        ms -= step;
         mm::RunDue();
         PumpUntilIdle();
     }
