@@ -22,6 +22,8 @@ namespace {
 
 constexpr COLORREF kInvalidColor = 0xFFFFFFFF;
 
+MessageFilter g_filter = nullptr;
+
 BOOL CALLBACK CollectTopLevel(HWND hwnd, LPARAM out) {
     reinterpret_cast<std::vector<HWND>*>(out)->push_back(hwnd);
     return TRUE;
@@ -64,6 +66,7 @@ Session::~Session() {
     }
     DrainQueue();
     input::Reset();
+    g_filter = nullptr;
     display::SetMainWindow(nullptr);
     if (!hadTestClock_) {
         UseRealClock();
@@ -85,12 +88,18 @@ PumpResult PumpUntilIdle(int maxMessages) {
             result.quit = true;
             continue;
         }
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
+        if (!g_filter || !g_filter(msg)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
         ++result.dispatched;
     }
     result.boundHit = PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE) != FALSE;
     return result;
+}
+
+void SetMessageFilter(MessageFilter filter) {
+    g_filter = filter;
 }
 
 void AdvanceTime(std::uint32_t ms) {
