@@ -112,6 +112,31 @@ TEST_F(Harness, TypedTextArrivesAsCp1251Characters) {
     EXPECT_EQ(seen.chars, "Ab\xC0\xFF");
 }
 
+int g_filtered = 0;
+
+// Takes the typed 'x' for itself, as an accelerator would.
+bool TakeX(MSG& msg) {
+    if (msg.message == WM_CHAR && msg.wParam == 'x') {
+        ++g_filtered;
+        return true;
+    }
+    return false;
+}
+
+TEST_F(Harness, TheMessageFilterSeesEachMessageFirst) {
+    SetFocus(hwnd);
+    g_filtered = 0;
+    h::SetMessageFilter(TakeX);
+    h::TypeText("axbx");
+    h::AdvanceTime(10);  // its pumps too
+    EXPECT_EQ(seen.chars, "ab");
+    EXPECT_EQ(g_filtered, 2);
+    h::SetMessageFilter(nullptr);
+    h::TypeText("x");
+    h::PumpUntilIdle();
+    EXPECT_EQ(seen.chars, "abx");
+}
+
 TEST_F(Harness, AdvanceTimeDeliversEveryTimerPeriod) {
     SetTimer(hwnd, 1, 100, nullptr);
     h::AdvanceTime(550);

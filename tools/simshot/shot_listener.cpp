@@ -43,6 +43,7 @@ std::string OneLine(const std::string& text) {
 }  // namespace
 
 void TShotListener::PrintHint(const char* text) {
+    PrintNewMessageBoxes();
     ++counts.hints;
     const std::string hint = text ? text : "";
     if (quiet || (!allHints && hadHint && hint == lastHint)) {
@@ -54,6 +55,7 @@ void TShotListener::PrintHint(const char* text) {
 }
 
 void TShotListener::ActivateExtendedHint(int id, TSimulationWindow*) {
+    PrintNewMessageBoxes();
     ++counts.hints;
     if (!quiet) {
         out << "extended hint: " << id << std::endl;
@@ -61,6 +63,7 @@ void TShotListener::ActivateExtendedHint(int id, TSimulationWindow*) {
 }
 
 void TShotListener::CompleteProcess(TSimulationWindow*) {
+    PrintNewMessageBoxes();
     ++counts.completions;
     if (!quiet) {
         out << "complete process" << std::endl;
@@ -68,6 +71,7 @@ void TShotListener::CompleteProcess(TSimulationWindow*) {
 }
 
 void TShotListener::ControlChanged() {
+    PrintNewMessageBoxes();
     ++counts.controlChanges;
 }
 

@@ -25,7 +25,8 @@ class TShotListener : public THintReceiver, public TControlChangeListener {
     void SCChanged(TSimulationWindow* window, int id, const std::string& value, int final) override;
 
     // Prints the message boxes shown since the last call and clears their record
-    // (platform/msgbox_script.h):
+    // (platform/msgbox_script.h); every other line printed prints them first, so that they
+    // come in their order:
     //   message box "CAPTION": TEXT -> ANSWER
     // with the text's line breaks as "\n".
     void PrintNewMessageBoxes();

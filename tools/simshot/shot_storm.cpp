@@ -43,11 +43,11 @@ bool Empty(const RECT& r) {
 }
 
 constexpr std::array<unsigned, 30> namedKeys = {
-    VK_TAB,      VK_RETURN,   VK_ESCAPE,   VK_SPACE,    VK_BACK,     VK_LEFT,
-    VK_RIGHT,    VK_UP,       VK_DOWN,     VK_HOME,     VK_END,      VK_PRIOR,
-    VK_NEXT,     VK_INSERT,   VK_DELETE,   VK_SHIFT,    VK_CONTROL,  VK_MENU,
-    VK_CAPITAL,  VK_ADD,      VK_SUBTRACT, VK_MULTIPLY, VK_DIVIDE,   VK_DECIMAL,
-    VK_OEM_PLUS, VK_OEM_MINUS, VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_2, VK_OEM_1};
+    VK_TAB,      VK_RETURN,    VK_ESCAPE,    VK_SPACE,      VK_BACK,    VK_LEFT,
+    VK_RIGHT,    VK_UP,        VK_DOWN,      VK_HOME,       VK_END,     VK_PRIOR,
+    VK_NEXT,     VK_INSERT,    VK_DELETE,    VK_SHIFT,      VK_CONTROL, VK_MENU,
+    VK_CAPITAL,  VK_ADD,       VK_SUBTRACT,  VK_MULTIPLY,   VK_DIVIDE,  VK_DECIMAL,
+    VK_OEM_PLUS, VK_OEM_MINUS, VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_2,   VK_OEM_1};
 
 // Characters a user types into value boxes and texts: Latin and Cyrillic letters, digits and
 // the signs of numbers. No '#', which starts a comment in a script.
@@ -60,7 +60,7 @@ constexpr std::string_view typedChars =
 
 }  // namespace
 
-std::uint64_t TShotStorm::Next() {
+std::uint64_t TShotStorm::Next(std::uint64_t& state) {
     // splitmix64: the same sequence on every platform and library.
     std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -244,7 +244,7 @@ std::vector<TShotCommand> TShotStorm::Interlude() {
 }
 
 int TShotStorm::NextAnswer() {
-    return IDOK + Below(IDNO - IDOK + 1);
+    return IDOK + int(Next(answerState) % std::uint64_t(IDNO - IDOK + 1));
 }
 
 }  // namespace simshot

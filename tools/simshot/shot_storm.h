@@ -15,26 +15,28 @@ namespace simshot {
 // Where events may go, in the simulation window's client coordinates.
 struct TStormLayout {
     RECT client{};
-    RECT frame{};   // the frame's window rectangle
-    RECT screen{};  // the whole screen
+    RECT frame{};                // the frame's window rectangle
+    RECT screen{};               // the whole screen
     std::vector<RECT> controls;  // child windows of the simulation window
     std::vector<RECT> panels;    // other visible top-level windows: panels, boxes, menus
 };
 
 class TShotStorm {
   public:
-    explicit TShotStorm(std::uint64_t seed) : state(seed) {}
+    explicit TShotStorm(std::uint64_t seed) : state(seed), answerState(~seed) {}
 
     // The commands of the next input event: one command, or a few for a drag or a key with
     // modifiers (modifiers are released within the event).
     std::vector<TShotCommand> NextEvent(const TStormLayout& layout);
     // What comes between two events: nothing, steps or a wait.
     std::vector<TShotCommand> Interlude();
-    // One of the answers a message box may be given (IDOK .. IDNO).
+    // One of the answers a message box may be given (IDOK .. IDNO), from a sequence of its
+    // own: the events do not depend on how many boxes came.
     int NextAnswer();
 
   private:
-    std::uint64_t Next();
+    static std::uint64_t Next(std::uint64_t& state);
+    std::uint64_t Next() { return Next(state); }
     // 0 .. n - 1.
     int Below(int n);
     bool Chance(int percent) { return Below(100) < percent; }
@@ -45,6 +47,7 @@ class TShotStorm {
     std::string AnyText();
 
     std::uint64_t state;
+    std::uint64_t answerState;
 };
 
 }  // namespace simshot

@@ -345,8 +345,8 @@ simshot::TStormLayout Layout(const TShotSimulation& sim) {
     RECT r{};
     ::GetWindowRect(frame, &r);
     l.frame = ToClient(window, r);
-    l.screen = ToClient(window, RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN),
-                                     ::GetSystemMetrics(SM_CYSCREEN)});
+    l.screen = ToClient(
+        window, RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)});
     std::vector<HWND> windows;
     ::EnumChildWindows(window, CollectVisible, reinterpret_cast<LPARAM>(&windows));
     for (HWND h : windows) {
@@ -530,6 +530,7 @@ class TShow {
         listener.SetQuiet(!o.stormTrace);
         long steps = 0;
         long closes = 0;
+        platform::msgbox::Reset();  // no answers left over from a simulation before
         for (int e = 1; e <= o.storm; ++e) {
             if (sim->Closed()) {
                 ++closes;
@@ -561,8 +562,8 @@ class TShow {
         }
         listener.SetQuiet(false);
         const simshot::TShotListener::TCounts& after = listener.Counts();
-        std::cout << "storm: simulation " << index << ", seed " << o.seed << ", events "
-                  << o.storm << ", steps " << steps << ", hints " << after.hints - before.hints
+        std::cout << "storm: simulation " << index << ", seed " << o.seed << ", events " << o.storm
+                  << ", steps " << steps << ", hints " << after.hints - before.hints
                   << ", control changes " << after.controlChanges - before.controlChanges
                   << ", message boxes " << after.messageBoxes - before.messageBoxes
                   << ", frame closed " << closes << std::endl;
@@ -571,8 +572,8 @@ class TShow {
     // What it can: the window, or the screen when the frame is gone.
     int Picture(const TShotSimulation& sim, const std::string& out) {
         const bool window = o.window && !sim.Closed();
-        const bool written = window ? harness::SnapshotWindow(sim.FrameHandle(), out)
-                                    : harness::SnapshotScreen(out);
+        const bool written =
+            window ? harness::SnapshotWindow(sim.FrameHandle(), out) : harness::SnapshotScreen(out);
         if (!written) {
             std::cerr << "simshot: cannot write " << out << "\n";
             return exitPicture;
