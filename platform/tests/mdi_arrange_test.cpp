@@ -43,6 +43,21 @@ TEST_F(MdiTest, TheWindowListFollowsTheChildren) {
     EXPECT_EQ(Active(), three);
 }
 
+TEST_F(MdiTest, ChildrenMadeWhileTheFrameIsHiddenAreListed) {
+    // As a program's first child made during the frame's own creation, before the frame shows.
+    ShowWindow(frame_, SW_HIDE);
+    Pump();
+    HWND first = NewChild("First");
+    EXPECT_EQ(WindowList(), (std::vector<std::string>{"*&1 First"}));
+    ShowWindow(frame_, SW_SHOWNORMAL);
+    Pump();
+    EXPECT_EQ(WindowList(), (std::vector<std::string>{"*&1 First"}));
+    // A hidden child is not listed.
+    ShowWindow(first, SW_HIDE);
+    Pump();
+    EXPECT_TRUE(WindowList().empty());
+}
+
 TEST_F(MdiTest, AtMostNineChildrenAreListed) {
     for (int i = 0; i < 11; ++i) {
         NewChild(("W" + std::to_string(i)).c_str());

@@ -192,6 +192,31 @@ TEST_F(MenuTest, AClickOutsideTheMenuDismissesIt) {
     EXPECT_EQ(Selects(f).back(), (Select{0, 0xFFFF, nullptr}));
 }
 
+TEST_F(MenuTest, DoubleClicksOnTheBarAndOnAnItemChooseOnce) {
+    HWND f = Frame();
+    HMENU file = GetSubMenu(bar_, 0);
+    int doubleClicked = 0;
+    OnIdle([&] {
+        auto shown = Popups();
+        ASSERT_EQ(shown.size(), 1u);
+        platform::harness::DoubleClick(PopupItemCenter(shown[0], file, 0));
+        ++doubleClicked;
+    });
+    // The second press on the bar item closes the popup that the first opened.
+    platform::harness::DoubleClick(BarItemCenter(f, 0));
+    Pump();
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_TRUE(Params(f, WM_COMMAND).empty());
+    EXPECT_EQ(doubleClicked, 0);
+    platform::harness::AdvanceTime(1000);
+    platform::harness::Click(BarItemCenter(f, 0));
+    Pump();
+    EXPECT_EQ(doubleClicked, 1);
+    EXPECT_EQ(Params(f, WM_COMMAND), std::vector<WPARAM>{MAKEWPARAM(kOpen, 0)});
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(MenuTest, DraggingFromTheBarIntoThePopupChoosesOnRelease) {
     HWND f = Frame();
     HMENU file = GetSubMenu(bar_, 0);

@@ -184,6 +184,15 @@ TEST_F(ActionButton, HoldingAndLettingGoAreReportedButTheClickIsNot) {
     EXPECT_EQ(log, (TLog{"bc 5 1 1", "ev 2 = 1", "bc 5 0 1", "ev 1 = 0"}));
 }
 
+TEST_F(ActionButton, ADoubleClickHoldsOnceAndLetsGo) {
+    // Owner-drawn: the second press is a double click notification, not a hold.
+    TActionButton* b = Make();
+    platform::harness::DoubleClick(b->GetHandle(), {20, 10});
+    platform::harness::PumpUntilIdle();
+    EXPECT_EQ(b->Get(), 0);
+    EXPECT_EQ(log, (TLog{"bc 5 1 1", "ev 2 = 1", "bc 5 0 1", "ev 1 = 0"}));
+}
+
 TEST_F(ActionButton, SetInformsTheTreeOnlyAndIsRefusedWhenItCannotSet) {
     TActionButton* b = Make();
     b->Set(1);

@@ -129,6 +129,27 @@ TEST_F(FloatingBand, ArrowButtonAndKeysReportChoiceThenSet) {
     EXPECT_EQ(log, (TLog{"fc 7 4 0", choice + " = 4", "fc 7 4 1", set + " = 4"}));
 }
 
+TEST_F(FloatingBand, DoubleClicksOnTheArrowTheThumbAndTheTapeStepAsTwoPresses) {
+    Make();
+    Open();
+    HWND inc = band->GetSlider()->GetIncButton()->HWindow;
+    h::DoubleClick(inc, {5, 5});
+    h::PumpUntilIdle();
+    EXPECT_DOUBLE_EQ(band->Get(), 3.5);
+    EXPECT_EQ(log.back(), set + " = 3.5");
+    HWND thumb = band->GetSlider()->GetEq()->HWindow;
+    const int x = band->GetSlider()->GetEq()->GetCoord();
+    h::AdvanceTime(1000);
+    h::DoubleClick(thumb, {x, 5});
+    h::PumpUntilIdle();
+    EXPECT_DOUBLE_EQ(band->Get(), 3.5);
+    h::AdvanceTime(1000);
+    h::DoubleClick(band->GetTape()->HWindow, {100, 5});
+    h::PumpUntilIdle();
+    EXPECT_DOUBLE_EQ(band->Get(), 3.5);
+    EXPECT_EQ(log.back(), set + " = 3.5");
+}
+
 TEST_F(FloatingBand, RangeChecksAndTheirTolerance) {
     Make();
     TFloatingBand* other =

@@ -67,6 +67,32 @@ TEST_F(ObjButton, UserClickReportsToTheHostThenRaisesDefault) {
     EXPECT_EQ(reports, (TLog{"bc 5 0 1", "ev " + std::to_string(TEvent::evDefault.Bits())}));
 }
 
+TEST_F(ObjButton, DoubleClickOrTwoQuickClicksAreTwoClicks) {
+    // A push button takes the second press of a double click as a press; each click reports
+    // once.
+    TLoggingButton* b = Make();
+    const std::string ev = "ev " + std::to_string(TEvent::evDefault.Bits());
+    const TLog twice{"bc 5 0 1", ev, "bc 5 0 1", ev};
+    const auto reports = [&] {
+        TLog r;
+        for (const auto& line : log) {
+            if (line.rfind("draw", 0) != 0) {
+                r.push_back(line);
+            }
+        }
+        log.clear();
+        return r;
+    };
+    platform::harness::DoubleClick(b->GetHandle(), {20, 10});
+    platform::harness::PumpUntilIdle();
+    EXPECT_EQ(reports(), twice);
+    platform::harness::AdvanceTime(1000);
+    platform::harness::Click(b->GetHandle(), {20, 10});
+    platform::harness::Click(b->GetHandle(), {20, 10});
+    platform::harness::PumpUntilIdle();
+    EXPECT_EQ(reports(), twice);
+}
+
 TEST_F(ObjButton, ProgramPressShowsThePressedFaceForTheWholeDelayWithoutReport) {
     TLoggingButton* b = Make();
     const std::uint32_t start = platform::NowMs();

@@ -99,6 +99,34 @@ TEST_F(RadioBtnSet, OnlyAUserChangeOfTheSelectionIsReported) {
     EXPECT_EQ(fx->log, (TLog{"ic 300 2 1", "ev " + allBits + " = 2"}));
 }
 
+TEST_F(RadioBtnSet, ADoubleClickOrTwoQuickClicksSelectOnceAndReportOnce) {
+    // Each item ends its click with default processing: that goes to the set, never back
+    // into the item's double click (which made the item click itself without end).
+    TRadioBtnSet* set = Make(3, 0, 1);
+    const auto twice = [&](int item, bool asDoubleClick) {
+        platform::harness::AdvanceTime(1000);
+        const HWND h = set->GetItems()[std::size_t(item)]->GetHandle();
+        if (asDoubleClick) {
+            platform::harness::DoubleClick(h, {4, 8});
+        } else {
+            platform::harness::Click(h, {4, 8});
+            platform::harness::Click(h, {4, 8});
+        }
+        platform::harness::PumpUntilIdle();
+    };
+    twice(2, true);
+    EXPECT_EQ(set->Get(), 2);
+    EXPECT_EQ(fx->log, (TLog{"ic 300 2 1", "ev " + allBits + " = 2"}));
+    fx->log.clear();
+    twice(1, false);
+    EXPECT_EQ(set->Get(), 1);
+    EXPECT_EQ(set->GetItems()[2]->GetCheck(), 0u);
+    EXPECT_EQ(fx->log, (TLog{"ic 300 1 1", "ev " + allBits + " = 1"}));
+    fx->log.clear();
+    twice(1, true);  // the selected one: nothing changes
+    EXPECT_TRUE(fx->log.empty());
+}
+
 TEST_F(RadioBtnSet, ProgramSelectionReportsOnceAndIgnoresTheSameOrAnOutOfRangeIndex) {
     TRadioBtnSet* set = Make(3, 0, 1);
     set->Set(0);
@@ -214,6 +242,17 @@ TEST_F(ToolBtnSet, ItemsAreTheirBitmapsHeightPlusEightAndTheCheckedOneSinks) {
     fx.log.clear();
     set->Set(0);
     EXPECT_EQ(fx.log, (TLog{"ic 400 0 1", "ev 1 = 0"}));
+}
+
+TEST_F(ToolBtnSet, ADoubleClickOnAToolSelectsItOnce) {
+    auto* set = new TToolBtnSet(fx.host, toolId, TRect(20, 10, 60, 20), 2, 1, 1);
+    fx.Listen(toolId);
+    fx.OpenHost();
+    fx.log.clear();
+    platform::harness::DoubleClick(set->GetItems()[0]->GetHandle(), {12, 5});
+    platform::harness::PumpUntilIdle();
+    EXPECT_EQ(set->Get(), 0);
+    EXPECT_EQ(fx.log, (TLog{"ic 400 0 1", "ev " + allBits + " = 0"}));
 }
 
 }  // namespace

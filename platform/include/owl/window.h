@@ -300,6 +300,9 @@ class TWindow : virtual public TEventHandler {
     friend LRESULT CALLBACK OwlStdWndProc(HWND, UINT, WPARAM, LPARAM);
     friend class TFrameWindow;
 
+    // A child's notification past the child's own handler: the child-notify entry, the
+    // command of a button click, then this window's default.
+    LRESULT EvChildNotifyRoute(uint id, HWND hWndCtl, uint notifyCode);
     LRESULT ReceiveMessage(uint msg, WPARAM wParam, LPARAM lParam);
     void AddChild(TWindow* child);
     std::unique_ptr<TWindow> RemoveChild(TWindow* child);
@@ -328,4 +331,21 @@ void SetMessageBoxHandler(MessageBoxHandler handler);
 // procedure), if any.
 void ResumeThrow();
 bool HasPendingException();
+
+// Scope of a handler that runs on one window for a message another window is handling (a
+// child's notification, a routed command, an owner-draw request). Inside it the handler's
+// DefaultProcessing does byDefault, the default of that message, instead of replaying
+// whatever message the handler's own window is handling further out.
+struct CurrentEvent;
+class RoutedHandling {
+  public:
+    RoutedHandling(TWindow* handler, std::function<LRESULT()> byDefault);
+    ~RoutedHandling();
+    RoutedHandling(const RoutedHandling&) = delete;
+    RoutedHandling& operator=(const RoutedHandling&) = delete;
+
+  private:
+    std::function<LRESULT()> ByDefault;
+    std::unique_ptr<CurrentEvent> Frame;
+};
 }  // namespace platform::owl

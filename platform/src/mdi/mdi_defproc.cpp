@@ -40,7 +40,9 @@ LRESULT DefFrameProc(HWND hwnd, HWND hwndClient, UINT msg, WPARAM wp, LPARAM lp)
         case WM_COMMAND: {
             UINT id = LOWORD(DWORD(wp));
             Sync(*c);
-            if (HWND child = id >= c->firstChild ? ChildWithId(*c, id) : nullptr) {
+            // Menu commands only: a control's notification names no window of the list.
+            HWND child = lp == 0 && id >= c->firstChild ? ChildWithId(*c, id) : nullptr;
+            if (child) {
                 // An item of the window list.
                 if (IsIconic(child)) {
                     ShowWindow(child, SW_RESTORE);
@@ -127,12 +129,9 @@ LRESULT DefMDIChildProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                 Sync(*c);
                 Activate(*c, hwnd);
             }
-            return r;
-        }
-        case WM_SHOWWINDOW: {
-            LRESULT r = DefWindowProc(hwnd, msg, wp, lp);
-            if ((c = ClientOf(client)) != nullptr) {
-                UpdateWindowList(*c);
+            if ((c = ClientOf(client)) != nullptr && pos &&
+                (pos->flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) {
+                UpdateWindowList(*c);  // now that the child's visibility changed
             }
             return r;
         }

@@ -49,9 +49,11 @@ void UpdateWindowList(Client& c) {
     if (!menu || !IsMenu(menu)) {
         return;
     }
+    // A child is listed by its own visibility: children made while the frame is still hidden
+    // (the first ones, during the frame's creation) are listed from the start.
     std::vector<HWND> listed;
     for (HWND h : c.children) {
-        if (IsWindow(h) && IsWindowVisible(h) && listed.size() < kListed) {
+        if (IsWindow(h) && (GetWindowLong(h, GWL_STYLE) & WS_VISIBLE) && listed.size() < kListed) {
             listed.push_back(h);
         }
     }

@@ -25,6 +25,8 @@ bool ForwardOwnerDraw(TWindow* parent, uint msg, WPARAM, LPARAM lParam, LRESULT&
     if (!parent || !lParam) {
         return false;
     }
+    // The control's handlers run for the parent's message, whose default is the parent's.
+    const auto byParent = [parent] { return parent->DefaultProcessing(); };
     switch (msg) {
         case WM_DRAWITEM: {
             auto& d = *reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
@@ -33,6 +35,7 @@ bool ForwardOwnerDraw(TWindow* parent, uint msg, WPARAM, LPARAM lParam, LRESULT&
             TControl* c = ControlOf(parent, d.hwndItem, d.CtlID);
             if (!c)
                 return false;
+            RoutedHandling scope(c, byParent);
             c->DrawItem(d);
             result = TRUE;
             return true;
@@ -44,6 +47,7 @@ bool ForwardOwnerDraw(TWindow* parent, uint msg, WPARAM, LPARAM lParam, LRESULT&
             TControl* c = ControlOf(parent, nullptr, m.CtlID);
             if (!c)
                 return false;
+            RoutedHandling scope(c, byParent);
             c->MeasureItem(m);
             result = TRUE;
             return true;
@@ -53,6 +57,7 @@ bool ForwardOwnerDraw(TWindow* parent, uint msg, WPARAM, LPARAM lParam, LRESULT&
             TControl* c = ControlOf(parent, ci.hwndItem, ci.CtlID);
             if (!c)
                 return false;
+            RoutedHandling scope(c, byParent);
             result = c->CompareItem(ci);
             return true;
         }
@@ -61,6 +66,7 @@ bool ForwardOwnerDraw(TWindow* parent, uint msg, WPARAM, LPARAM lParam, LRESULT&
             TControl* c = ControlOf(parent, di.hwndItem, di.CtlID);
             if (!c)
                 return false;
+            RoutedHandling scope(c, byParent);
             c->DeleteItem(di);
             result = TRUE;
             return true;

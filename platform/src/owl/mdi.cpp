@@ -89,6 +89,8 @@ LRESULT TMDIFrame::EvCommand(uint id, HWND hWndCtl, uint notifyCode) {
                 if (TWindow* w = GetWindowPtr(h)) {
                     TEventInfo info(WM_COMMAND, id);
                     if (w->Find(info)) {
+                        platform::owl::RoutedHandling routed(
+                            w, [this] { return DefaultProcessing(); });
                         return w->Dispatch(info, id, 0);
                     }
                 }

@@ -12,6 +12,22 @@
 #include "owl/control.h"
 #include "owl/framewin.h"
 
+namespace platform::owl {
+
+// The message each window is handling, innermost last (for DefaultProcessing). A routed frame
+// stands for a handler run for another window's message: its default is that message's.
+struct CurrentEvent {
+    TWindow* window;
+    uint msg;
+    WPARAM wParam;
+    LPARAM lParam;
+    CurrentEvent* outer;
+    const std::function<LRESULT()>* routedDefault = nullptr;
+};
+}  // namespace platform::owl
+
+using platform::owl::CurrentEvent;
+
 namespace {
 
 // Handle to object: the GUI thread's map of bound windows.
@@ -24,14 +40,6 @@ std::unordered_map<HWND, TWindow*>& Bound() {
 // registered here that has no object yet binds it.
 TWindow* g_creating = nullptr;
 
-// The message each window is handling, innermost last (for DefaultProcessing).
-struct CurrentEvent {
-    TWindow* window;
-    uint msg;
-    WPARAM wParam;
-    LPARAM lParam;
-    CurrentEvent* outer;
-};
 CurrentEvent* g_current = nullptr;
 
 std::exception_ptr g_pending;
@@ -182,11 +190,28 @@ LRESULT TWindow::DefWindowProc(uint msg, WPARAM wParam, LPARAM lParam) {
 LRESULT TWindow::DefaultProcessing() {
     for (CurrentEvent* ev = g_current; ev; ev = ev->outer) {
         if (ev->window == this) {
+            if (ev->routedDefault) {
+                return (*ev->routedDefault)();
+            }
             return DefWindowProc(ev->msg, ev->wParam, ev->lParam);
         }
     }
     return 0;
 }
+
+namespace platform::owl {
+
+RoutedHandling::RoutedHandling(TWindow* handler, std::function<LRESULT()> byDefault)
+    : ByDefault(std::move(byDefault)),
+      Frame(std::make_unique<CurrentEvent>(CurrentEvent{handler, 0, 0, 0, g_current, &ByDefault})) {
+    g_current = Frame.get();
+}
+
+RoutedHandling::~RoutedHandling() {
+    g_current = Frame->outer;
+}
+
+}  // namespace platform::owl
 
 LRESULT TWindow::HandleMessage(uint msg, WPARAM wParam, LPARAM lParam) {
     return ReceiveMessage(msg, wParam, lParam);
@@ -561,24 +586,31 @@ LRESULT TWindow::EvCommand(uint id, HWND hWndCtl, uint notifyCode) {
         if (TWindow* child = GetWindowPtr(hWndCtl)) {
             TEventInfo at(WM_NOTIFYATCHILD, 0, notifyCode);
             if (child->Find(at)) {
+                // The child's default for its notification: this window goes on with it.
+                platform::owl::RoutedHandling routed(
+                    child, [=, this] { return EvChildNotifyRoute(id, hWndCtl, notifyCode); });
                 return child->Dispatch(at, notifyCode, 0);
             }
         }
-        TEventInfo ni(WM_CHILDNOTIFY, id, notifyCode);
-        if (Find(ni)) {
-            return Dispatch(ni, notifyCode, reinterpret_cast<LPARAM>(hWndCtl));
-        }
-        if (notifyCode == 0) {  // BN_CLICKED: a button click is also its command
-            TEventInfo ci(WM_COMMAND, id);
-            if (Find(ci)) {
-                return Dispatch(ci, id, 0);
-            }
-        }
-        return DefaultProcessing();
+        return EvChildNotifyRoute(id, hWndCtl, notifyCode);
     }
     TEventInfo ci(WM_COMMAND, id);
     if (Find(ci)) {
         return Dispatch(ci, id, 0);
+    }
+    return DefaultProcessing();
+}
+
+LRESULT TWindow::EvChildNotifyRoute(uint id, HWND hWndCtl, uint notifyCode) {
+    TEventInfo ni(WM_CHILDNOTIFY, id, notifyCode);
+    if (Find(ni)) {
+        return Dispatch(ni, notifyCode, reinterpret_cast<LPARAM>(hWndCtl));
+    }
+    if (notifyCode == 0) {  // BN_CLICKED: a button click is also its command
+        TEventInfo ci(WM_COMMAND, id);
+        if (Find(ci)) {
+            return Dispatch(ci, id, 0);
+        }
     }
     return DefaultProcessing();
 }
@@ -595,6 +627,7 @@ void TWindow::RouteCommandEnable(HWND hInitCmdTarget, TCommandEnabler& ce) {
         if (TWindow* w = GetWindowPtr(h)) {
             TEventInfo info(WM_COMMAND_ENABLE, ce.GetId());
             if (w->Find(info)) {
+                platform::owl::RoutedHandling routed(w, [] { return LRESULT(0); });
                 w->Dispatch(info, 0, reinterpret_cast<LPARAM>(&ce));
             }
         }
