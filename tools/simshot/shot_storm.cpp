@@ -187,6 +187,12 @@ std::vector<TShotCommand> TShotStorm::NextEvent(const TStormLayout& layout) {
         }
     };
 
+    if (layout.iconic && Chance(75)) {
+        const POINT icon{(layout.frame.left + layout.frame.right) / 2,
+                         (layout.frame.top + layout.frame.bottom) / 2};
+        out.push_back(At(K::DoubleClick, icon));
+        return out;
+    }
     const int r = Below(100);
     if (r < 22) {
         out.push_back(At(K::Move, Target(layout)));

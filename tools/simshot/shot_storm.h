@@ -15,7 +15,8 @@ namespace simshot {
 // Where events may go, in the simulation window's client coordinates.
 struct TStormLayout {
     RECT client{};
-    RECT frame{};                // the frame's window rectangle
+    RECT frame{};  // the frame's window rectangle (its icon's when minimised)
+    bool iconic = false;
     RECT screen{};               // the whole screen
     std::vector<RECT> controls;  // child windows of the simulation window
     std::vector<RECT> panels;    // other visible top-level windows: panels, boxes, menus
@@ -26,7 +27,8 @@ class TShotStorm {
     explicit TShotStorm(std::uint64_t seed) : state(seed), answerState(~seed) {}
 
     // The commands of the next input event: one command, or a few for a drag or a key with
-    // modifiers (modifiers are released within the event).
+    // modifiers (modifiers are released within the event). A minimised frame is mostly
+    // restored first, by a double click on its icon, as a user would.
     std::vector<TShotCommand> NextEvent(const TStormLayout& layout);
     // What comes between two events: nothing, steps or a wait.
     std::vector<TShotCommand> Interlude();

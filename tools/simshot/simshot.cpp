@@ -345,6 +345,7 @@ simshot::TStormLayout Layout(const TShotSimulation& sim) {
     RECT r{};
     ::GetWindowRect(frame, &r);
     l.frame = ToClient(window, r);
+    l.iconic = ::IsIconic(frame) != FALSE;
     l.screen = ToClient(
         window, RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)});
     std::vector<HWND> windows;

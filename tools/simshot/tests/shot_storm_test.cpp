@@ -153,6 +153,21 @@ TEST(ShotStorm, ItsCommandsReadBackAsAScript) {
     }
 }
 
+TEST(ShotStorm, AMinimisedFrameIsMostlyRestoredByADoubleClickOnItsIcon) {
+    TStormLayout l = Layout();
+    l.iconic = true;
+    l.frame = RECT{0, 400, 32, 432};
+    TShotStorm storm(2);
+    int restores = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const auto event = storm.NextEvent(l);
+        restores += event.size() == 1 && event[0].kind == K::DoubleClick && event[0].x == 16 &&
+                    event[0].y == 416 && event[0].button == B::Left;
+    }
+    EXPECT_GT(restores, 650);
+    EXPECT_LT(restores, 900);  // other events still come
+}
+
 TEST(ShotStorm, AnswersAreMessageBoxButtons) {
     TShotStorm storm(5);
     std::set<int> answers;
