@@ -59,7 +59,7 @@ if(LAB_SANITIZE)
     set(LAB_STORM_EVENTS 20000 CACHE STRING "Input events per simulation in each storm test")
     set(LAB_STORM_SEEDS 1 2 3 CACHE STRING "Seeds of the storm tests")
 else()
-    set(LAB_STORM_EVENTS 4000 CACHE STRING "Input events per simulation in each storm test")
+    set(LAB_STORM_EVENTS 10000 CACHE STRING "Input events per simulation in each storm test")
     set(LAB_STORM_SEEDS 1 2 CACHE STRING "Seeds of the storm tests")
 endif()
 
@@ -76,7 +76,7 @@ function(lab_add_storm_tests)
             set_tests_properties(storm.${module}.seed${seed} PROPERTIES
                 LABELS storm
                 TIMEOUT 900
-                FAIL_REGULAR_EXPRESSION "runtime error:;Sanitizer")
+                FAIL_REGULAR_EXPRESSION "ERROR: [A-Za-z]+Sanitizer;runtime error:")
         endforeach()
     endforeach()
 endfunction()
