@@ -148,7 +148,8 @@ unsigned TShotStorm::AnyKey() {
 }
 
 std::string TShotStorm::AnyText() {
-    const int length = 1 + Below(8);
+    // Now and then far more than a box holds.
+    const int length = Chance(8) ? 20 + Below(181) : 1 + Below(8);
     std::string text;
     for (int i = 0; i < length; ++i) {
         char c = typedChars[std::size_t(Below(int(typedChars.size())))];
@@ -194,19 +195,33 @@ std::vector<TShotCommand> TShotStorm::NextEvent(const TStormLayout& layout) {
         return out;
     }
     const int r = Below(100);
-    if (r < 22) {
+    if (r < 20) {
         out.push_back(At(K::Move, Target(layout)));
-    } else if (r < 42) {
+    } else if (r < 38) {
         out.push_back(At(K::Click, Target(layout), AnyButton()));
-    } else if (r < 52) {
+    } else if (r < 47) {
         out.push_back(At(K::DoubleClick, Target(layout), AnyButton()));
-    } else if (r < 64) {
+    } else if (r < 50) {
+        // Quick clicks at one place: a double click and more.
+        const POINT p = Target(layout);
+        const B button = AnyButton();
+        for (int i = 3 + Below(3); i > 0; --i) {
+            out.push_back(At(K::Click, p, button));
+        }
+    } else if (r < 62) {
         drag(AnyButton(), 1 + Below(6));
-    } else if (r < 67) {
+    } else if (r < 65) {
         // A press without its release, or a release without its press.
         out.push_back(At(Chance(50) ? K::Down : K::Up, Target(layout), AnyButton()));
-    } else if (r < 80) {
+    } else if (r < 77) {
         out.push_back(KeyCommand(K::Key, AnyKey()));
+    } else if (r < 80) {
+        // A key held down: it repeats until released.
+        const unsigned key = AnyKey();
+        for (int i = 2 + Below(29); i > 0; --i) {
+            out.push_back(KeyCommand(K::KeyDown, key));
+        }
+        out.push_back(KeyCommand(K::KeyUp, key));
     } else if (r < 90) {
         // One to three modifiers held around a key, a click or a drag.
         const unsigned modifiers[] = {VK_SHIFT, VK_CONTROL, VK_MENU};

@@ -426,7 +426,7 @@ class TShow {
         where = "after its input";
         Pump();
         listener.PrintNewMessageBoxes();
-        if (sim->Closed() && result == exitOk) {
+        if (o.storm < 0 && sim->Closed() && result == exitOk) {
             std::cout << "the frame was closed" << std::endl;
             std::cerr << "simshot: the frame of simulation " << index << " was closed\n";
             result = exitClosed;

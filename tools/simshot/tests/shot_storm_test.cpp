@@ -3,6 +3,7 @@
 // back to themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -74,8 +75,18 @@ TEST(ShotStorm, EveryKindEveryButtonAndEveryPartOfTheLayout) {
     int inClient = 0, onControl = 0, onPanel = 0, onFrame = 0, offScreen = 0, elsewhere = 0;
     std::set<unsigned> keys;
     bool cyrillic = false;
+    bool longText = false;
+    int burst = 0;  // clicks in a row at one place
+    int longestBurst = 0;
+    const TShotCommand* last = nullptr;
     for (const auto& c : all) {
         kinds.insert(c.kind);
+        const bool again = last && c.kind == K::Click && last->kind == K::Click && c.x == last->x &&
+                           c.y == last->y;
+        burst = again ? burst + 1 : 1;
+        longestBurst = std::max(longestBurst, burst);
+        last = &c;
+        longText = longText || (c.kind == K::Type && c.text.size() >= 20);
         if (c.kind == K::Key) {
             keys.insert(c.key);
         }
@@ -113,29 +124,39 @@ TEST(ShotStorm, EveryKindEveryButtonAndEveryPartOfTheLayout) {
     }
     EXPECT_TRUE(keys.count(VK_TAB) && keys.count(VK_F1) && keys.count('A') && keys.count('0'));
     EXPECT_TRUE(cyrillic);
+    EXPECT_TRUE(longText);
+    EXPECT_GE(longestBurst, 3);
 }
 
-TEST(ShotStorm, ButtonsAndModifiersPressedWithinAnEventAreReleasedInIt) {
+TEST(ShotStorm, ButtonsAndKeysPressedWithinAnEventAreReleasedInIt) {
     TShotStorm storm(3);
+    int repeats = 0;
     for (int i = 0; i < 3000; ++i) {
-        std::map<unsigned, int> keys;
-        std::map<B, int> buttons;
+        std::map<unsigned, bool> keys;
+        std::map<B, bool> buttons;
         const auto event = storm.NextEvent(Layout());
         ASSERT_FALSE(event.empty());
         if (event.size() == 1) {
             continue;  // a lone press or release is an event of its own
         }
         for (const auto& c : event) {
-            keys[c.key] += c.kind == K::KeyDown ? 1 : c.kind == K::KeyUp ? -1 : 0;
-            buttons[c.button] += c.kind == K::Down ? 1 : c.kind == K::Up ? -1 : 0;
+            if (c.kind == K::KeyDown) {
+                repeats += keys[c.key];  // pressed while down: the key repeats
+                keys[c.key] = true;
+            } else if (c.kind == K::KeyUp) {
+                keys[c.key] = false;
+            } else if (c.kind == K::Down || c.kind == K::Up) {
+                buttons[c.button] = c.kind == K::Down;
+            }
         }
         for (const auto& [key, held] : keys) {
-            EXPECT_EQ(held, 0) << "key " << key << " in event " << i;
+            EXPECT_FALSE(held) << "key " << key << " in event " << i;
         }
         for (const auto& [button, held] : buttons) {
-            EXPECT_EQ(held, 0) << "button " << int(button) << " in event " << i;
+            EXPECT_FALSE(held) << "button " << int(button) << " in event " << i;
         }
     }
+    EXPECT_GT(repeats, 0);
 }
 
 TEST(ShotStorm, ItsCommandsReadBackAsAScript) {
