@@ -386,16 +386,8 @@ class TShow {
     // The exit status of showing simulation index.
     int Simulation(int index, const simshot::TShotScript& script) {
         where.clear();
-        std::unique_ptr<TShotSimulation> sim;
-        std::string refused = "the module made no window";
-        try {
-            sim = Open(index);
-        } catch (...) {
-            if (o.storm < 0) {
-                throw;
-            }
-            refused = WhatOf(std::current_exception());
-        }
+        std::string refused;
+        std::unique_ptr<TShotSimulation> sim = Open(index, refused);
         if (!sim) {
             if (o.storm >= 0) {
                 // Nothing to play on: the module's answer, not a fault of the storm's making.
@@ -446,10 +438,22 @@ class TShow {
     const std::string& Where() const { return where; }
 
   private:
-    std::unique_ptr<TShotSimulation> Open(int index) {
+    // Null with the reason when the module makes no window; during a storm that includes an
+    // exception of the module's window creation.
+    std::unique_ptr<TShotSimulation> Open(int index, std::string& refused) {
         where = "while it opened";
-        TSimulationWindow* window = create(std::int16_t(index));
+        TSimulationWindow* window = nullptr;
+        try {
+            window = create(std::int16_t(index));
+        } catch (...) {
+            if (o.storm < 0) {
+                throw;
+            }
+            refused = WhatOf(std::current_exception());
+            return nullptr;
+        }
         if (!window) {
+            refused = "the module made no window";
             return nullptr;
         }
         const std::string title = TmpString(resId(std::int16_t(index)), &module);
@@ -538,9 +542,10 @@ class TShow {
                 where = "at storm event " + std::to_string(e) + ", opening it again";
                 sim.reset();
                 Pump();
-                sim = Open(index);
+                std::string refused;
+                sim = Open(index, refused);
                 if (!sim) {
-                    throw std::runtime_error("the module made no window when opened again");
+                    throw std::runtime_error("opened again: " + refused);
                 }
             }
             if (platform::msgbox::PendingAnswers() == 0) {
