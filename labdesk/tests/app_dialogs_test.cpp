@@ -75,6 +75,15 @@ TEST_F(DialogsTest, AboutBoxContents) {
     char text[16] = {};
     ::GetWindowText(ok, text, int(sizeof text));
     EXPECT_STREQ(text, "OK");
+    // The grey dialog class its template names: grey, not white.
+    char cls[32] = {};
+    ::GetClassName(about.HWindow, cls, int(sizeof cls));
+    EXPECT_STREQ(cls, GRAY_DIALOG_CLASS);
+    about.Show(SW_SHOWNA);
+    harness::PumpUntilIdle();
+    const TRect client = about.GetClientRect();
+    EXPECT_EQ(harness::GetWindowPixel(about.HWindow, client.right - 3, client.bottom - 3),
+              ::GetSysColor(COLOR_BTNFACE));
     // OK ends the box.
     ::SendMessage(about.HWindow, WM_COMMAND, IDOK, LPARAM(ok));
     harness::PumpUntilIdle();

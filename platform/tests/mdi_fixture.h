@@ -54,22 +54,34 @@ inline bool Logs(UINT msg) {
            msg == WM_CHILDACTIVATE || msg == WM_SETFOCUS;
 }
 
-inline LRESULT CALLBACK FrameProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
-    if (Logs(m)) {
-        Log().push_back(Logged{h, m, wp, lp});
-    }
+// Runs the next idle action when a menu loop waits; true when there was one.
+inline bool RunIdleAction(UINT m, WPARAM wp) {
     if (m == WM_ENTERIDLE && wp == MSGF_MENU && !IdleActions().empty()) {
         auto action = std::move(IdleActions().front());
         IdleActions().pop_front();
         action();
+        return true;
+    }
+    return false;
+}
+
+inline LRESULT CALLBACK FrameProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
+    if (Logs(m)) {
+        Log().push_back(Logged{h, m, wp, lp});
+    }
+    if (RunIdleAction(m, wp)) {
         return 0;
     }
     return DefFrameProc(h, TheClient(), m, wp, lp);
 }
 
+// A child's own menu loop (its system menu) waits in the child.
 inline LRESULT CALLBACK ChildProc(HWND h, UINT m, WPARAM wp, LPARAM lp) {
     if (Logs(m)) {
         Log().push_back(Logged{h, m, wp, lp});
+    }
+    if (RunIdleAction(m, wp)) {
+        return 0;
     }
     return DefMDIChildProc(h, m, wp, lp);
 }

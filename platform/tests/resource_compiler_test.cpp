@@ -123,6 +123,38 @@ TEST_F(Labrc, GoodScriptGivesATableAndItsDependencies) {
     EXPECT_NE(ds.str().find("data.bin"), std::string::npos) << ds.str();
 }
 
+TEST_F(Labrc, DialogClassIsANameOrAnOrdinal) {
+    // After the menu (none: 0x00), the class as the template carries it, then the caption "Q".
+    const struct {
+        const char* clause;
+        const char* bytes;
+    } cases[] = {
+        {"", "0x00,0x00,0x51,0x00,"},
+        {"CLASS \"BorDlg_Gray\"\n",
+         "0x00,0x42,0x6F,0x72,0x44,0x6C,0x67,0x5F,0x47,0x72,0x61,0x79,0x00,0x51,0x00,"},
+        {"CLASS 7\n", "0x00,0xFF,0x07,0x00,0x51,0x00,"},
+        {"CLASS 0x100 | 2\n", "0x00,0xFF,0x02,0x01,0x51,0x00,"},
+    };
+    for (const auto& c : cases) {
+        Write("d.rc",
+              std::string("D DIALOG 0, 0, 10, 10\n") + c.clause + "CAPTION \"Q\"\nBEGIN\nEND\n");
+        std::string out;
+        ASSERT_EQ(Run("d.rc", out), 0) << c.clause << out;
+        std::ifstream table(dir_ / "out.cpp");
+        std::stringstream ss;
+        ss << table.rdbuf();
+        std::string text = ss.str();
+        std::erase_if(text, [](char ch) { return ch == ' ' || ch == '\n'; });
+        EXPECT_NE(text.find(std::string("0x0A,0x00,0x0A,0x00,") + c.bytes), std::string::npos)
+            << c.clause << text;
+    }
+    Write("bad.rc", "D DIALOG 0, 0, 10, 10\nCLASS 70000\nBEGIN\nEND\n");
+    std::string out;
+    EXPECT_EQ(Run("bad.rc", out), 1);
+    EXPECT_NE(out.find("bad.rc:2: class ordinal 70000 does not fit in 16 bits"), std::string::npos)
+        << out;
+}
+
 TEST_F(Labrc, MissingScriptAndBadArgumentsFail) {
     std::string out;
     EXPECT_NE(Run("absent.rc", out), 0);

@@ -90,6 +90,13 @@ TEST_F(BmpButton, AHeldButtonRepeatsAfter250MsThenEvery50Ms) {
     EXPECT_TRUE(fx.log.empty());
 }
 
+TEST_F(BmpButton, ADoubleClickIsTwoPressesEachStoppedByItsRelease) {
+    h::DoubleClick(button->HWindow, {7, 6});
+    h::PumpUntilIdle();
+    EXPECT_EQ(fx.log, (TLog{"move 0", "stop 0", "move 0", "stop 0"}));
+    EXPECT_FALSE(button->IsPressed());
+}
+
 TEST_F(BmpButton, SlidingOffStopsAtOnceAndSlidingBackStartsAnew) {
     h::MouseDown(button->HWindow, {7, 6});
     h::PumpUntilIdle();

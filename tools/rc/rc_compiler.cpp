@@ -716,6 +716,7 @@ class Parser {
         std::uint32_t style = 0x80880000;  // WS_POPUP | WS_BORDER | WS_SYSMENU
         bool haveStyle = false, haveCaption = false, haveFont = false;
         std::string caption, face, className;
+        std::optional<std::uint16_t> classOrdinal;
         std::optional<NameOrId> menu;
         std::uint16_t points = 0;
         for (;;) {
@@ -741,12 +742,22 @@ class Parser {
                     Number();
                 }
             } else if (t.IsKeyword("CLASS")) {
+                // A class name (kept as written: class names are matched as registered), or
+                // an ordinal.
                 pp_.Next();
-                Token c = pp_.Next();
-                if (c.kind != Tok::String && c.kind != Tok::Ident) {
-                    Fail(c, "class name expected" + Found(c));
+                Token c = pp_.Peek();
+                if (c.kind == Tok::String || c.kind == Tok::Ident) {
+                    pp_.Next();
+                    className = c.text;
+                    classOrdinal.reset();
+                } else {
+                    const std::int64_t v = Number();
+                    if (v < 0 || v > 65535) {
+                        Fail(c, "class ordinal " + std::to_string(v) + " does not fit in 16 bits");
+                    }
+                    classOrdinal = static_cast<std::uint16_t>(v);
+                    className.clear();
                 }
-                className = c.text;
             } else if (t.IsKeyword("MENU")) {
                 pp_.Next();
                 menu = NameToken(pp_.Next());
@@ -792,7 +803,12 @@ class Parser {
         } else {
             w.Sz(menu->name);
         }
-        w.Sz(className);
+        if (classOrdinal) {
+            w.Byte(0xFF);
+            w.Word(*classOrdinal);
+        } else {
+            w.Sz(className);
+        }
         w.Sz(caption);
         if (style & 0x40) {
             w.Word(points);

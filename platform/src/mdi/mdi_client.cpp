@@ -209,6 +209,15 @@ LRESULT CALLBACK ClientProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                 return 0;
             }
             return DefWindowProc(hwnd, msg, wp, lp);
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC dc = BeginPaint(hwnd, &ps);
+            if (dc) {
+                PaintIconTitles(*c, dc);
+            }
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
         case WM_NCDESTROY:
             DropClient(hwnd);
             return DefWindowProc(hwnd, msg, wp, lp);

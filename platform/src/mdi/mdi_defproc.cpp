@@ -133,6 +133,16 @@ LRESULT DefMDIChildProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
                 (pos->flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))) {
                 UpdateWindowList(*c);  // now that the child's visibility changed
             }
+            if ((c = ClientOf(client)) != nullptr) {
+                RefreshIconTitle(*c, hwnd);
+            }
+            return r;
+        }
+        case WM_NCACTIVATE: {
+            LRESULT r = DefWindowProc(hwnd, msg, wp, lp);
+            if ((c = ClientOf(client)) != nullptr && IsIconic(hwnd)) {
+                RefreshIconTitle(*c, hwnd);  // the active icon's title is highlighted
+            }
             return r;
         }
         case WM_SIZE: {
@@ -191,6 +201,7 @@ LRESULT DefMDIChildProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             LRESULT r = DefWindowProc(hwnd, msg, wp, lp);
             if ((c = ClientOf(client)) != nullptr) {
                 UpdateWindowList(*c);
+                RefreshIconTitle(*c, hwnd);
                 if (c->shown == hwnd) {
                     SetFrameTitle(*c, c->frameTitle);
                 }
@@ -205,6 +216,10 @@ LRESULT DefMDIChildProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
             }
             return DefWindowProc(hwnd, msg, wp, lp);
         case WM_DESTROY:
+            if (auto it = c->iconTitles.find(hwnd); it != c->iconTitles.end()) {
+                InvalidateRect(client, &it->second, TRUE);
+                c->iconTitles.erase(it);
+            }
             RemoveChild(*c, hwnd);
             return DefWindowProc(hwnd, msg, wp, lp);
         default:

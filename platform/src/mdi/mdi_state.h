@@ -4,6 +4,7 @@
 // title in the frame's caption).
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct Client {
     HWND shown = nullptr;
     HMENU shownMenu = nullptr;
     std::string frameTitle;  // the frame's own caption while a child is shown
+
+    std::map<HWND, RECT> iconTitles;  // where each icon's title was drawn
 };
 
 // The state of an MDI client window, or null.
@@ -61,6 +64,12 @@ void TakeDecorationsOff(Client& c);
 void UpdateWindowList(Client& c);
 // Moves the window list to another window menu.
 void SetWindowMenu(Client& c, HMENU menu);
+
+// The title under a minimised child's icon, in client coordinates (empty when it is no icon);
+// refreshing erases it where it was and draws it where it is now.
+RECT IconTitleRect(HWND child);
+void RefreshIconTitle(Client& c, HWND child);
+void PaintIconTitles(const Client& c, HDC dc);
 
 // Arrangements.
 bool Cascade(Client& c, UINT flags);

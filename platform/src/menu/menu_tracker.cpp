@@ -298,6 +298,11 @@ class Tracker {
         return true;
     }
 
+    bool OnIcon(POINT pt) const {
+        user::Window* w = user::Find(owner_);
+        return w && (w->style & WS_MINIMIZE) && PtInRect(&w->wr, pt);
+    }
+
     bool NcDirty() const {
         user::Window* w = user::Find(owner_);
         return w && w->ncDirty;
@@ -600,8 +605,8 @@ class Tracker {
                 }
                 break;
             case VK_ESCAPE:
-                if (d == 0) {
-                    done_ = true;
+                if (d == 0 || (d == 1 && IsIconic(owner_))) {
+                    done_ = true;  // an icon's menu has no bar to go back to
                 } else {
                     CloseAbove(d - 1);
                 }
@@ -721,9 +726,9 @@ class Tracker {
                 }
                 return Hit{0, i};
             }
-            if (sys_ &&
-                Send(owner_, WM_NCHITTEST, 0, MAKELPARAM(WORD(pt.x), WORD(pt.y))) == HTSYSMENU) {
-                return Hit{0, kSys};
+            if (sys_ && (OnIcon(pt) || Send(owner_, WM_NCHITTEST, 0,
+                                            MAKELPARAM(WORD(pt.x), WORD(pt.y))) == HTSYSMENU)) {
+                return Hit{0, kSys};  // an icon stands for its system-menu box
             }
         }
         if (hasKeep_ && PtInRect(&keep_, pt)) {
@@ -770,9 +775,11 @@ class Tracker {
                 }
                 if (h.item == kSys && lv.sel == kSys && startTime_ &&
                     DWORD(m.time - startTime_) <= GetDoubleClickTime()) {
-                    // A double click on the system-menu box closes the window.
-                    if (!(GetMenuState(sys_, SC_CLOSE, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED))) {
-                        choice_ = Choice{true, SC_CLOSE, true, true, pt};
+                    // A double click on the system-menu box closes the window; on an icon
+                    // it restores the window.
+                    const UINT sc = IsIconic(owner_) ? SC_RESTORE : SC_CLOSE;
+                    if (!(GetMenuState(sys_, sc, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED))) {
+                        choice_ = Choice{true, sc, true, true, pt};
                     }
                     done_ = true;
                     return;

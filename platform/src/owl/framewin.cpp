@@ -179,6 +179,9 @@ void TFrameWindow::SizeClientToFrame() {
 }
 
 bool TFrameWindow::RestoreFocus() {
+    if (HWindow && ::IsIconic(HWindow)) {
+        return false;  // an icon keeps the focus itself; its children are hidden
+    }
     HWND target = HWndRestoreFocus;
     bool usable = target && ::IsWindow(target) && target != HWindow && ::IsChild(HWindow, target) &&
                   ::IsWindowVisible(target) && ::IsWindowEnabled(target);
@@ -256,6 +259,10 @@ void TFrameWindow::EvSize(uint sizeType, TSize& size) {
     TWindow::EvSize(sizeType, size);
     if (sizeType != SIZE_MINIMIZED && ClientWnd && ClientWnd->HWindow) {
         ClientWnd->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // Out of an icon that held the focus: the child that had it gets it back.
+    if (sizeType != SIZE_MINIMIZED && HWindow && ::GetFocus() == HWindow) {
+        RestoreFocus();
     }
 }
 

@@ -627,9 +627,17 @@ LRESULT DefNcButtonDown(HWND hwnd, WPARAM hit, LPARAM lp) {
     }
     int h = int(static_cast<std::intptr_t>(hit));
     switch (h) {
-        case HTCAPTION:
+        case HTCAPTION: {
+            const bool icon = (w->style & WS_MINIMIZE) != 0;
+            const RECT before = w->wr;
             Send(hwnd, WM_SYSCOMMAND, SC_MOVE + HTCAPTION, lp);
+            // An icon that was clicked, not dragged, opens its system menu.
+            if (icon && (w = Find(hwnd)) != nullptr && (w->style & WS_MINIMIZE) &&
+                (w->style & WS_SYSMENU) && EqualRect(&before, &w->wr)) {
+                Send(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + HTSYSMENU, lp);
+            }
             break;
+        }
         case HTSYSMENU:
             Send(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU + HTSYSMENU, lp);
             break;
@@ -661,7 +669,9 @@ LRESULT DefNcButtonDblClk(HWND hwnd, WPARAM hit, LPARAM lp) {
         return 0;
     }
     int h = int(static_cast<std::intptr_t>(hit));
-    if (h == HTCAPTION && (w->style & WS_MAXIMIZEBOX)) {
+    if (h == HTCAPTION && (w->style & WS_MINIMIZE)) {
+        Send(hwnd, WM_SYSCOMMAND, SC_RESTORE, lp);  // a double click opens an icon
+    } else if (h == HTCAPTION && (w->style & WS_MAXIMIZEBOX)) {
         bool restore = (w->style & (WS_MAXIMIZE | WS_MINIMIZE)) != 0;
         Send(hwnd, WM_SYSCOMMAND, restore ? SC_RESTORE : SC_MAXIMIZE, lp);
     } else if (h == HTSYSMENU && (w->style & WS_SYSMENU)) {

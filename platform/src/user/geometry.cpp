@@ -504,6 +504,13 @@ BOOL ShowWindow(HWND hwnd, int cmd) {
     } else if (show != wasVisible || (activate && show)) {
         SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, flags | SWP_NOMOVE | SWP_NOSIZE);
     }
+    if (newGeometry && (newState & WS_MINIMIZE) && Find(hwnd)) {
+        // The focus leaves the children that the icon hides.
+        HWND focus = GetFocus();
+        if (focus && IsChild(hwnd, focus)) {
+            SetFocus(hwnd);
+        }
+    }
     if (newGeometry && Find(hwnd) && IsTop(*Find(hwnd))) {
         // Owned popups hide while their owner is an icon and come back with it.
         bool nowIconic = (newState & WS_MINIMIZE) != 0;

@@ -48,8 +48,8 @@ HWND DeepestAt(POINT pt, const std::set<HWND>& excluded, bool skipDisabledTop, b
         HWND cur = t;
         for (;;) {
             Window* cw = Find(cur);
-            if (!cw || !Contains(cw->cr, pt)) {
-                break;
+            if (!cw || !Contains(cw->cr, pt) || (cw->style & WS_MINIMIZE)) {
+                break;  // an icon hides its children
             }
             HWND next = nullptr;
             for (HWND c : cw->children) {

@@ -153,7 +153,7 @@ Region VisibleRegion(HWND hwnd, bool wholeWindow) {
         r.IntersectRect(p->cr);
         c = p;
     }
-    if (!wholeWindow && (w->style & WS_CLIPCHILDREN)) {
+    if (!wholeWindow && (w->style & WS_CLIPCHILDREN) && !(w->style & WS_MINIMIZE)) {
         for (HWND ch : w->children) {
             if (Window* cw = Find(ch); cw && (cw->style & WS_VISIBLE)) {
                 r.Subtract(Region(cw->wr));

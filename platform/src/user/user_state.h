@@ -174,6 +174,7 @@ inline bool IsTop(const Window& w) {
 }
 std::vector<HWND>& SiblingList(Window& w);
 HWND TopLevelOf(HWND hwnd);
+// Shown on the screen: visible up to its top-level window, inside no icon.
 bool IsVisibleChain(HWND hwnd);
 HWND Desktop();
 

@@ -43,7 +43,11 @@ HWND TopLevelOf(HWND hwnd) {
     return w ? w->hwnd : nullptr;
 }
 
-bool IsVisibleChain(HWND hwnd) {
+namespace {
+
+// WS_VISIBLE up to the top-level window; with onScreen, no ancestor is an icon either (an
+// icon shows only itself).
+bool VisibleUp(HWND hwnd, bool onScreen) {
     Window* w = Find(hwnd);
     if (!w) {
         return false;
@@ -56,10 +60,16 @@ bool IsVisibleChain(HWND hwnd) {
             return true;
         }
         w = Find(w->parent);
-        if (!w) {
+        if (!w || (onScreen && (w->style & WS_MINIMIZE))) {
             return false;
         }
     }
+}
+
+}  // namespace
+
+bool IsVisibleChain(HWND hwnd) {
+    return VisibleUp(hwnd, true);
 }
 
 namespace {
@@ -795,7 +805,7 @@ BOOL IsWindow(HWND hwnd) {
 }
 
 BOOL IsWindowVisible(HWND hwnd) {
-    return IsVisibleChain(hwnd);
+    return VisibleUp(hwnd, false);
 }
 
 BOOL IsWindowEnabled(HWND hwnd) {
