@@ -133,6 +133,17 @@ TEST_F(Simshot, PrintsTheMessageBoxesInTheirPlace) {
     EXPECT_NE(r.out.find(box), std::string::npos) << r.out;
 }
 
+TEST_F(Simshot, EverySimulationInTurnWritesAPictureOfItsOwn) {
+    const TRun r = RunSimshot(module + " --sim all -k 1 -o " + Png("each.png"));
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    for (const char* name : {"each.0.png", "each.1.png"}) {
+        EXPECT_NE(r.out.find("wrote " + Png(name)), std::string::npos) << r.out;
+        EXPECT_TRUE(platform::ReadPng(Png(name)).has_value()) << name;
+    }
+    EXPECT_NE(r.out.find("size 300 200"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("size 200 150"), std::string::npos) << r.out;
+}
+
 TEST_F(Simshot, StormsEverySimulationReproduciblyFromItsSeed) {
     const std::string storm = module + " --sim all --storm 300 --seed 4";
     const TRun first = RunSimshot(storm);
