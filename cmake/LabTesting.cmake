@@ -74,3 +74,36 @@ function(lab_add_fuzzer name)
     endif()
     add_dependencies(fuzzers ${name})
 endfunction()
+
+# The input storm: simshot plays random input on every simulation of every module made by
+# lab_add_simulation_module (the global property LAB_SIMULATION_MODULES), one CTest case per
+# module and seed, labelled "storm". The sanitizer build plays longer storms.
+if(LAB_SANITIZE)
+    set(LAB_STORM_EVENTS 20000 CACHE STRING "Input events per simulation in each storm test")
+    set(LAB_STORM_SEEDS 1 2 3 CACHE STRING "Seeds of the storm tests")
+else()
+    set(LAB_STORM_EVENTS 10000 CACHE STRING "Input events per simulation in each storm test")
+    set(LAB_STORM_SEEDS 1 2 CACHE STRING "Seeds of the storm tests")
+endif()
+
+function(lab_add_storm_tests)
+    if(NOT TARGET simshot)
+        return()
+    endif()
+    get_property(modules GLOBAL PROPERTY LAB_SIMULATION_MODULES)
+    foreach(module IN LISTS modules)
+        foreach(seed IN LISTS LAB_STORM_SEEDS)
+            add_test(NAME storm.${module}.seed${seed}
+                COMMAND simshot $<TARGET_FILE:${module}> --sim all --storm ${LAB_STORM_EVENTS}
+                    --seed ${seed})
+            set_tests_properties(storm.${module}.seed${seed} PROPERTIES
+                LABELS storm
+                TIMEOUT 900
+                FAIL_REGULAR_EXPRESSION "ERROR: [A-Za-z]+Sanitizer;runtime error:")
+        endforeach()
+    endforeach()
+endfunction()
+if(LAB_TESTS)
+    # After every directory, so that modules added anywhere are found.
+    cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL lab_add_storm_tests)
+endif()

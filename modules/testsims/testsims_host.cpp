@@ -144,6 +144,14 @@ class TLamp : public TRectRgn {
             Show(dc);
         }
     }
+    void MouseDown(const TPoint& p) override {
+        TRectRgn::MouseDown(p);
+        if (Contains(p)) {
+            const int answer =
+                MessageBox(ID_LAMPQUESTION, ID_LAMPCAPTION, MB_YESNO | MB_ICONQUESTION);
+            static_cast<TSimulationWindow*>(GetHost())->BCChanged(GetId(), answer == IDYES, 1);
+        }
+    }
 
   private:
     int steps = 0;

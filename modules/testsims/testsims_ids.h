@@ -13,9 +13,13 @@
 #define ID_MARKER 7113
 #define ID_BALLCOUNT 7114
 
-// The panel: an unbuffered window with a lamp that blinks while running and a step counter.
+// The panel: an unbuffered window with a lamp that blinks while running and a step counter. A
+// click on the lamp asks in a message box whether it should stay on (the answer is reported as
+// a bool control change of ID_LAMP).
 #define ID_PANEL 7120
 #define ID_LAMP 7121
+#define ID_LAMPQUESTION 7122
+#define ID_LAMPCAPTION 7123
 
 // The second simulation's field.
 #define ID_SMALLFIELD 7210

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <map>
 #include <sstream>
 
@@ -162,15 +163,85 @@ std::string ParseCommand(std::string_view line, TShotCommand& c) {
     return "unknown command";
 }
 
-}  // namespace
-
-std::optional<unsigned> ParseKey(std::string_view key) {
+const std::map<std::string, unsigned>& KeyNames() {
     static const std::map<std::string, unsigned> names = {
         {"tab", VK_TAB},       {"enter", VK_RETURN}, {"return", VK_RETURN}, {"esc", VK_ESCAPE},
         {"escape", VK_ESCAPE}, {"space", VK_SPACE},  {"back", VK_BACK},     {"left", VK_LEFT},
         {"right", VK_RIGHT},   {"up", VK_UP},        {"down", VK_DOWN},     {"home", VK_HOME},
         {"end", VK_END},       {"pgup", VK_PRIOR},   {"pgdn", VK_NEXT},     {"ins", VK_INSERT},
         {"del", VK_DELETE},    {"shift", VK_SHIFT},  {"ctrl", VK_CONTROL},  {"alt", VK_MENU}};
+    return names;
+}
+
+const char* ButtonName(TShotCommand::TButton b) {
+    switch (b) {
+        case TShotCommand::TButton::Right:
+            return "right";
+        case TShotCommand::TButton::Middle:
+            return "middle";
+        case TShotCommand::TButton::Left:
+            break;
+    }
+    return "left";
+}
+
+std::string KeyName(unsigned vk) {
+    // The first name of the key ("enter" before "return").
+    for (const char* name : {"enter", "esc"}) {
+        if (KeyNames().at(name) == vk) {
+            return name;
+        }
+    }
+    for (const auto& [name, code] : KeyNames()) {
+        if (code == vk) {
+            return name;
+        }
+    }
+    if (vk >= VK_F1 && vk < VK_F1 + 12) {
+        return "f" + std::to_string(vk - VK_F1 + 1);
+    }
+    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) {
+        return std::string(1, char(std::tolower(int(vk))));
+    }
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", vk & 0xFF);
+    return hex;
+}
+
+}  // namespace
+
+std::string FormatShotCommand(const TShotCommand& c) {
+    using K = TShotCommand::TKind;
+    const std::string point = std::to_string(c.x) + " " + std::to_string(c.y);
+    switch (c.kind) {
+        case K::Move:
+            return "move " + point;
+        case K::Down:
+            return "down " + point + " " + ButtonName(c.button);
+        case K::Up:
+            return "up " + point + " " + ButtonName(c.button);
+        case K::Click:
+            return "click " + point + " " + ButtonName(c.button);
+        case K::DoubleClick:
+            return "dblclick " + point + " " + ButtonName(c.button);
+        case K::Key:
+            return "key " + KeyName(c.key);
+        case K::KeyDown:
+            return "keydown " + KeyName(c.key);
+        case K::KeyUp:
+            return "keyup " + KeyName(c.key);
+        case K::Type:
+            return "type " + platform::Cp1251ToUtf8(c.text);
+        case K::Step:
+            return "step " + std::to_string(c.count);
+        case K::Wait:
+            return "wait " + std::to_string(c.count);
+    }
+    return {};
+}
+
+std::optional<unsigned> ParseKey(std::string_view key) {
+    const std::map<std::string, unsigned>& names = KeyNames();
     const std::string k = Lower(key);
     if (auto it = names.find(k); it != names.end()) {
         return it->second;

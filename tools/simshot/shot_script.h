@@ -42,4 +42,8 @@ TShotScript ParseShotScript(std::string_view script);
 // The virtual key code of a key name, letter, digit or number.
 std::optional<unsigned> ParseKey(std::string_view key);
 
+// The command as a script line that parses back to it (texts in UTF-8). A typed text cannot
+// hold '#' or a line break, nor begin or end with a blank.
+std::string FormatShotCommand(const TShotCommand& command);
+
 }  // namespace simshot

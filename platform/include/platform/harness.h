@@ -70,9 +70,16 @@ struct PumpResult {
 // is left or maxMessages were dispatched.
 PumpResult PumpUntilIdle(int maxMessages = 100000);
 
-// Advances the test clock millisecond by millisecond; at each step the due multimedia timers
-// run on their thread (waited for) and the queue is pumped until idle, so WM_TIMER and posted
-// ticks arrive in order.
+// A program's own look at each message the pump takes, before it is translated and dispatched
+// (accelerators, dialog keys, as an application's message loop does); true when it handled the
+// message. Null for none; the session ends with none.
+using MessageFilter = bool (*)(MSG& msg);
+void SetMessageFilter(MessageFilter filter);
+
+// Advances the test clock from one due time (window timer, multimedia timer, caret blink) to the
+// next; at each the due multimedia timers run on their thread (waited for) and the queue is
+// pumped until idle, so WM_TIMER and posted ticks arrive in order, at the times they would
+// arrive if the clock went millisecond by millisecond.
 void AdvanceTime(std::uint32_t ms);
 
 // ---- Screen ----------------------------------------------------------------------------

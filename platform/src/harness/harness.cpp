@@ -14,12 +14,15 @@
 #include "platform/input.h"
 #include "platform/msgbox_script.h"
 #include "platform/png.h"
+#include "user/user_state.h"
 
 namespace platform::harness {
 
 namespace {
 
 constexpr COLORREF kInvalidColor = 0xFFFFFFFF;
+
+MessageFilter g_filter = nullptr;
 
 BOOL CALLBACK CollectTopLevel(HWND hwnd, LPARAM out) {
     reinterpret_cast<std::vector<HWND>*>(out)->push_back(hwnd);
@@ -63,6 +66,7 @@ Session::~Session() {
     }
     DrainQueue();
     input::Reset();
+    g_filter = nullptr;
     display::SetMainWindow(nullptr);
     if (!hadTestClock_) {
         UseRealClock();
@@ -84,18 +88,43 @@ PumpResult PumpUntilIdle(int maxMessages) {
             result.quit = true;
             continue;
         }
-        TranslateMessage(&msg);
-        DispatchMessage(&msg);
+        if (!g_filter || !g_filter(msg)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
         ++result.dispatched;
     }
     result.boundHit = PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE) != FALSE;
     return result;
 }
 
+void SetMessageFilter(MessageFilter filter) {
+    g_filter = filter;
+}
+
 void AdvanceTime(std::uint32_t ms) {
     PumpUntilIdle();
-    for (std::uint32_t i = 0; i < ms; ++i) {
-        AdvanceTestClock(1);
+    while (ms > 0) {
+        // Nothing happens between due times, so the clock jumps to the next one (at least 1 ms
+        // on: what is due now was pumped already).
+        std::uint32_t step = ms;
+        const std::uint32_t now = NowMs();
+        auto until = [&](std::uint32_t due) {
+            const std::int32_t left = std::int32_t(due - now);
+            step = std::min(step, left > 1 ? std::uint32_t(left) : 1u);
+        };
+        if (const auto due = mm::NextDue()) {
+            until(*due);
+        }
+        bool anyTimer = false;
+        if (const std::uint32_t due = user::NextTimerDue(anyTimer); anyTimer) {
+            until(due);
+        }
+        if (const std::uint32_t due = user::NextCaretDue()) {
+            until(due);
+        }
+        AdvanceTestClock(step);
+        ms -= step;
         mm::RunDue();
         PumpUntilIdle();
     }

@@ -1,6 +1,8 @@
 // The test harness: input reaching windows, pumping, time, pixels, snapshots and clean-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -110,11 +112,117 @@ TEST_F(Harness, TypedTextArrivesAsCp1251Characters) {
     EXPECT_EQ(seen.chars, "Ab\xC0\xFF");
 }
 
+int g_filtered = 0;
+
+// Takes the typed 'x' for itself, as an accelerator would.
+bool TakeX(MSG& msg) {
+    if (msg.message == WM_CHAR && msg.wParam == 'x') {
+        ++g_filtered;
+        return true;
+    }
+    return false;
+}
+
+TEST_F(Harness, TheMessageFilterSeesEachMessageFirst) {
+    SetFocus(hwnd);
+    g_filtered = 0;
+    h::SetMessageFilter(TakeX);
+    h::TypeText("axbx");
+    h::AdvanceTime(10);  // its pumps too
+    EXPECT_EQ(seen.chars, "ab");
+    EXPECT_EQ(g_filtered, 2);
+    h::SetMessageFilter(nullptr);
+    h::TypeText("x");
+    h::PumpUntilIdle();
+    EXPECT_EQ(seen.chars, "abx");
+}
+
 TEST_F(Harness, AdvanceTimeDeliversEveryTimerPeriod) {
     SetTimer(hwnd, 1, 100, nullptr);
     h::AdvanceTime(550);
     EXPECT_EQ(seen.timers, 5);
     KillTimer(hwnd, 1);
+}
+
+// What a window saw of the clock: each timer and posted tick with the milliseconds since the
+// advance began.
+struct ClockEvent {
+    std::uint32_t at;
+    UINT message;
+    WPARAM id;
+    bool operator==(const ClockEvent&) const = default;
+};
+std::vector<ClockEvent>* g_clockLog = nullptr;
+std::uint32_t g_clockStart = 0;
+
+LRESULT CALLBACK ClockProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_TIMER || msg == WM_USER + 1 || msg == WM_USER + 2) {
+        g_clockLog->push_back(ClockEvent{platform::NowMs() - g_clockStart, msg, wp});
+        if (msg == WM_TIMER && wp == 1 && g_clockLog->size() == 2) {
+            SetTimer(hwnd, 2, 7, nullptr);  // a timer set by a timer message
+        } else if (msg == WM_TIMER && wp == 2) {
+            KillTimer(hwnd, 2);
+        }
+        return 0;
+    }
+    return DefWindowProc(hwnd, msg, wp, lp);
+}
+
+void CALLBACK PostClockTick(UINT, UINT, DWORD_PTR user, DWORD_PTR message, DWORD_PTR) {
+    PostMessage(reinterpret_cast<HWND>(user), UINT(message), 0, 0);
+}
+
+void CALLBACK PostTickOne(UINT id, UINT msg, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
+    PostClockTick(id, msg, user, WM_USER + 1, 0);
+}
+void CALLBACK PostTickTwo(UINT id, UINT msg, DWORD_PTR user, DWORD_PTR, DWORD_PTR) {
+    PostClockTick(id, msg, user, WM_USER + 2, 0);
+}
+
+TEST(HarnessClock, TimersAndPostedTicksArriveAtTheirTimesInOrderHoweverTheClockIsAdvanced) {
+    // A 30 ms window timer, a 20 ms periodic multimedia timer and a 45 ms one-shot, both
+    // posting; the first WM_TIMER sets a 7 ms timer that kills itself. At 60 ms the posted tick
+    // comes before the WM_TIMER, as the multimedia timer runs first.
+    const UINT tick = WM_USER + 1, once = WM_USER + 2;
+    const std::vector<ClockEvent> expected = {
+        {20, tick, 0}, {30, WM_TIMER, 1}, {37, WM_TIMER, 2}, {40, tick, 0},     {45, once, 0},
+        {60, tick, 0}, {60, WM_TIMER, 1}, {80, tick, 0},     {90, WM_TIMER, 1}, {100, tick, 0},
+    };
+    const struct {
+        const char* name;
+        std::uint32_t piece;
+    } advances[] = {{"at once", 100}, {"by 1 ms", 1}, {"by 13 ms", 13}, {"by 55 ms", 55}};
+    for (const auto& a : advances) {
+        SCOPED_TRACE(a.name);
+        h::Session session{h::SessionOptions{640, 480, 5000}};
+        WNDCLASS wc{};
+        wc.lpfnWndProc = ClockProc;
+        wc.lpszClassName = "HarnessClock";
+        RegisterClass(&wc);
+        HWND hwnd = CreateWindow("HarnessClock", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                 nullptr, nullptr);
+        ASSERT_NE(hwnd, nullptr);
+        std::vector<ClockEvent> log;
+        g_clockLog = &log;
+        g_clockStart = platform::NowMs();
+        SetTimer(hwnd, 1, 30, nullptr);
+        const UINT periodic =
+            timeSetEvent(20, 1, PostTickOne, reinterpret_cast<DWORD_PTR>(hwnd), TIME_PERIODIC);
+        const UINT oneShot =
+            timeSetEvent(45, 1, PostTickTwo, reinterpret_cast<DWORD_PTR>(hwnd), TIME_ONESHOT);
+        for (std::uint32_t done = 0; done < 100; done += a.piece) {
+            h::AdvanceTime(std::min<std::uint32_t>(a.piece, 100 - done));
+        }
+        EXPECT_EQ(platform::NowMs() - g_clockStart, 100u);
+        timeKillEvent(periodic);
+        timeKillEvent(oneShot);
+        g_clockLog = nullptr;
+        ASSERT_EQ(log.size(), expected.size());
+        for (std::size_t i = 0; i < log.size(); ++i) {
+            EXPECT_EQ(log[i], expected[i]) << "event " << i << ": at " << log[i].at << " message "
+                                           << log[i].message << " id " << log[i].id;
+        }
+    }
 }
 
 TEST_F(Harness, PumpStopsAtItsBoundForAWindowThatNeverRests) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/png.h"
+#include "shot_script.h"
 #include "simshot/picture.h"
 #include "testsims_ids.h"
 
@@ -94,6 +95,107 @@ TEST_F(Simshot, TellsTheEndOfTheProcess) {
     EXPECT_EQ(r.out.find("complete process", first + 1), std::string::npos) << r.out;
 }
 
+TEST_F(Simshot, StopsWhenTheScriptClosesTheFrameAndWritesTheScreen) {
+    // The system menu box is at (6, -12) of the window's client area.
+    const struct {
+        const char* script;
+        int command;  // the one that closes the frame
+    } cases[] = {
+        {"dblclick 6 -12; click 210 110; step 5", 1},
+        {"step 2; keydown alt; key f4; keyup alt; click 210 110", 3},
+    };
+    for (const auto& c : cases) {
+        const std::string png = Png("closed.png");
+        std::filesystem::remove(png);
+        const TRun r = RunSimshot(module + " -k 1 --window -s '" + c.script + "' -o " + png);
+        EXPECT_EQ(r.exitCode, 5) << c.script << "\n" << r.out;
+        EXPECT_NE(r.out.find("the frame was closed by command " + std::to_string(c.command)),
+                  std::string::npos)
+            << r.out;
+        // Nothing after the closing command ran; the screen was written in place of the frame.
+        EXPECT_EQ(r.out.find("PCChanged"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("wrote " + png + " (the screen: no frame)"), std::string::npos)
+            << r.out;
+        const auto picture = platform::ReadPng(png);
+        ASSERT_TRUE(picture.has_value()) << c.script;
+        EXPECT_EQ(picture->width, 640);
+    }
+}
+
+TEST_F(Simshot, PrintsTheMessageBoxesInTheirPlace) {
+    // A click on the panel's lamp asks whether to keep it on; nobody answers, so the box takes
+    // its default button.
+    const TRun r = RunSimshot(module + " -k 1 -s 'click 20 170' -o " + Png("box.png"));
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    const std::string box =
+        "message box \"Лампа\": Лампа мигает, пока модель идёт.\\nОставить её гореть? -> yes\n"
+        "BCChanged 7121 1 1\n";
+    EXPECT_NE(r.out.find(box), std::string::npos) << r.out;
+}
+
+TEST_F(Simshot, EverySimulationInTurnWritesAPictureOfItsOwn) {
+    const TRun r = RunSimshot(module + " --sim all -k 1 -o " + Png("each.png"));
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    for (const char* name : {"each.0.png", "each.1.png"}) {
+        EXPECT_NE(r.out.find("wrote " + Png(name)), std::string::npos) << r.out;
+        EXPECT_TRUE(platform::ReadPng(Png(name)).has_value()) << name;
+    }
+    EXPECT_NE(r.out.find("size 300 200"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("size 200 150"), std::string::npos) << r.out;
+}
+
+TEST_F(Simshot, StormsEverySimulationReproduciblyFromItsSeed) {
+    const std::string storm = module + " --sim all --storm 300 --seed 4";
+    const TRun first = RunSimshot(storm);
+    ASSERT_EQ(first.exitCode, 0) << first.out;
+    for (int i : {0, 1}) {
+        const std::string summary =
+            "storm: simulation " + std::to_string(i) + ", seed 4, events 300, steps ";
+        EXPECT_NE(first.out.find(summary), std::string::npos) << first.out;
+    }
+    // Nothing but the summaries: no hints, changes or boxes on the way.
+    EXPECT_EQ(first.out.find("hint: "), std::string::npos) << first.out;
+    EXPECT_EQ(first.out.find("Changed "), std::string::npos) << first.out;
+    EXPECT_EQ(RunSimshot(storm).out, first.out);
+    EXPECT_NE(RunSimshot(module + " --sim all --storm 300 --seed 5").out, first.out);
+    // No picture without -o.
+    EXPECT_EQ(first.out.find("wrote "), std::string::npos) << first.out;
+
+    // One simulation alone plays the events it plays in turn with the others.
+    const TRun alone = RunSimshot(module + " --sim 1 --storm 300 --seed 4");
+    ASSERT_EQ(alone.exitCode, 0) << alone.out;
+    const std::size_t at = alone.out.find("storm: simulation 1,");
+    ASSERT_NE(at, std::string::npos) << alone.out;
+    const std::string line = alone.out.substr(at, alone.out.find('\n', at) - at);
+    const std::size_t steps = line.find(", hints");
+    EXPECT_NE(first.out.find(line.substr(0, steps)), std::string::npos) << line << "\n"
+                                                                        << first.out;
+}
+
+TEST_F(Simshot, TheStormsTraceIsAScript) {
+    const TRun r = RunSimshot(module + " --storm 200 --seed 9 --storm-trace -o " + Png("t.png"));
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    std::istringstream lines(r.out);
+    std::string line;
+    std::string script;
+    int events = 0;
+    while (std::getline(lines, line)) {
+        if (line.rfind("storm ", 0) == 0) {
+            const std::size_t colon = line.find(": ");
+            ASSERT_NE(colon, std::string::npos) << line;
+            events = std::atoi(line.c_str() + 6);
+            script += line.substr(colon + 2) + "\n";
+        }
+    }
+    EXPECT_EQ(events, 200);
+    const auto parsed = simshot::ParseShotScript(script);
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_GT(parsed.commands.size(), 200u);
+    // With the trace everything is printed, and the picture is written when asked for.
+    EXPECT_NE(r.out.find("hint: "), std::string::npos);
+    EXPECT_NE(r.out.find("wrote "), std::string::npos);
+}
+
 TEST_F(Simshot, RefusesWhatItCannotShow) {
     const struct {
         std::string args;
@@ -108,6 +210,11 @@ TEST_F(Simshot, RefusesWhatItCannotShow) {
         {module + " -n 2", 3},
         {module + " -n -1", 3},
         {module + " -k 0 -o " + (dir / "no" / "such" / "dir.png").string(), 4},
+        {module + " --storm 10 --script 'step'", 1},
+        {module + " --storm -1", 1},
+        {module + " --storm 10 --seed -3", 1},
+        {module + " --storm 10 --seed x", 1},
+        {module + " -n any", 1},
     };
     for (const auto& c : cases) {
         const TRun r = RunSimshot(c.args + " 2>/dev/null");
