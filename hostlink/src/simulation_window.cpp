@@ -15,9 +15,12 @@
 TSimulationWindow* TSimulationWindow::active = nullptr;
 
 DEFINE_RESPONSE_TABLE1(TSimulationWindow, TWindow)
-EV_WM_ENABLE, EV_WM_MOVE, EV_COMMAND(CM_NEXTFRAME, CmNextFrame),
-    EV_COMMAND(CM_PREVFRAME, CmPrevFrame),
-    EV_COMMAND(CM_RESETPOPUPS, CmResetPopups), END_RESPONSE_TABLE;
+    EV_WM_ENABLE
+    EV_WM_MOVE
+    EV_COMMAND(CM_NEXTFRAME, CmNextFrame)
+    EV_COMMAND(CM_PREVFRAME, CmPrevFrame)
+    EV_COMMAND(CM_RESETPOPUPS, CmResetPopups)
+END_RESPONSE_TABLE;
 
 TSimulationWindow::TSimulationWindow() {
     TWindow::Init(nullptr, nullptr, &hostlink::OwnModule());

@@ -26,7 +26,8 @@ class TKeyCountingQTWindow : public TQTWindow {
 };
 
 DEFINE_RESPONSE_TABLE1(TKeyCountingQTWindow, TQTWindow)
-EV_WM_KEYDOWN, END_RESPONSE_TABLE;
+    EV_WM_KEYDOWN
+END_RESPONSE_TABLE;
 
 class QTWindowTest : public TQTFixture {
   protected:

@@ -1,7 +1,8 @@
 #include "answer_edit.h"
 
 DEFINE_RESPONSE_TABLE1(TAnswerEdit, TEdit)
-EV_WM_KEYDOWN, END_RESPONSE_TABLE;
+    EV_WM_KEYDOWN
+END_RESPONSE_TABLE;
 
 namespace {
 constexpr uint kAnswerLimit = 64;

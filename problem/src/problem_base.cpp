@@ -8,7 +8,9 @@
 #include "problem_strings.h"
 
 DEFINE_RESPONSE_TABLE1(TProblemBase, TMDIChild)
-EV_COMMAND(IDC_CHECK, CmCheck), EV_WM_CTLCOLOR, END_RESPONSE_TABLE;
+    EV_COMMAND(IDC_CHECK, CmCheck)
+    EV_WM_CTLCOLOR
+END_RESPONSE_TABLE;
 
 namespace {
 

@@ -177,7 +177,11 @@ void TSeparateSimulationFrameBase::ReportFailure(TWindow* owner) const {
 // ---- TMDISimulationFrame -----------------------------------------------------------------
 
 DEFINE_RESPONSE_TABLE1(TMDISimulationFrame, TManagedMDIChild)
-EV_WM_MDIACTIVATE, EV_WM_SIZE, EV_WM_PAINT, EV_WM_ERASEBKGND, END_RESPONSE_TABLE;
+    EV_WM_MDIACTIVATE
+    EV_WM_SIZE
+    EV_WM_PAINT
+    EV_WM_ERASEBKGND
+END_RESPONSE_TABLE;
 
 TMDISimulationFrame::TMDISimulationFrame(TMDIClient& parent, const char* name, std::int16_t number)
     : TSeparateSimulationFrameBase(name, number),

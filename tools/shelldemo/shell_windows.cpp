@@ -29,7 +29,8 @@ void TShellChild::Paint(TDC& dc, bool, TRect&) {
 // ---- The client -----------------------------------------------------------------------------
 
 DEFINE_RESPONSE_TABLE1(TShellClient, TMDIClient)
-EV_COMMAND(CM_NEWCHILD, CmNewChild), END_RESPONSE_TABLE;
+    EV_COMMAND(CM_NEWCHILD, CmNewChild)
+END_RESPONSE_TABLE;
 
 TMDIChild* TShellClient::InitChild() {
     return new TShellChild(*this, ++Opened);
@@ -49,9 +50,12 @@ void TShellClient::CmNewChild() {
 // ---- The frame ------------------------------------------------------------------------------
 
 DEFINE_RESPONSE_TABLE1(TShellFrame, TDecoratedMDIFrame)
-EV_COMMAND(CM_EXIT, CmExit), EV_WM_CLOSE, EV_COMMAND(CM_HELPCONTENTS, CmHelpContents),
-    EV_COMMAND(CM_HELPUSING, CmHelpUsing),
-    EV_COMMAND(CM_CALCULATOR, CmCalculator), END_RESPONSE_TABLE;
+    EV_COMMAND(CM_EXIT, CmExit)
+    EV_WM_CLOSE
+    EV_COMMAND(CM_HELPCONTENTS, CmHelpContents)
+    EV_COMMAND(CM_HELPUSING, CmHelpUsing)
+    EV_COMMAND(CM_CALCULATOR, CmCalculator)
+END_RESPONSE_TABLE;
 
 TShellFrame::TShellFrame(const char* title) : TShellFrame(title, new TShellClient) {}
 

@@ -19,8 +19,10 @@
 #include "simcontrol/hint_device.h"
 
 DEFINE_RESPONSE_TABLE1(TMyMainWindow, TDecoratedMDIFrame)
-EV_COMMAND(CM_ABOUT, CmAbout), EV_COMMAND(CM_EXIT, CmExit),
-    EV_MESSAGE(WM_MENUSELECT, EvMenuSelectMsg), END_RESPONSE_TABLE;
+    EV_COMMAND(CM_ABOUT, CmAbout)
+    EV_COMMAND(CM_EXIT, CmExit)
+    EV_MESSAGE(WM_MENUSELECT, EvMenuSelectMsg)
+END_RESPONSE_TABLE;
 
 namespace {
 

@@ -11,7 +11,8 @@
 #include "owl/gdiobjec.h"
 
 DEFINE_RESPONSE_TABLE1(TVelmoraSplashScreen, TDialog)
-EV_WM_TIMER, END_RESPONSE_TABLE;
+    EV_WM_TIMER
+END_RESPONSE_TABLE;
 
 namespace {
 

@@ -2,7 +2,9 @@
 #include "sim_decorated_fww.h"
 
 DEFINE_RESPONSE_TABLE2(TSimDecoratedFWW, TDecoratedFWW, TMDISimulationFrame)
-EV_WM_PAINT, EV_WM_ERASEBKGND, END_RESPONSE_TABLE;
+    EV_WM_PAINT
+    EV_WM_ERASEBKGND
+END_RESPONSE_TABLE;
 
 TSimDecoratedFWW::TSimDecoratedFWW(TMDIClient& parent, const char* moduleName,
                                    std::int16_t simNumber, TNodeReference* node)

@@ -228,52 +228,42 @@ LRESULT H_CTLCOLOR(T& o, WPARAM w, LPARAM l) {
 #define CTLCOLOR_STATIC 6
 #endif
 
+// Each entry macro carries the comma that ends its entry, so a response table lists one entry per
+// line with nothing between them.
 #define OWL_EV_(msg, cracker, method) \
-    { UINT(msg), 0, 0, &::platform::owl::crack::cracker<TMyClass, &TMyClass::method> }
+    {UINT(msg), 0, 0, &::platform::owl::crack::cracker<TMyClass, &TMyClass::method>},
 
 // Raw messages and registered messages: LRESULT method(WPARAM, LPARAM).
 #define EV_MESSAGE(msg, method) OWL_EV_(msg, RAW, method)
-#define EV_REGISTERED(name, method)                                   \
-    {                                                                 \
-        ::platform::owl::RegisteredMessage(name), 0, 0,               \
-            &::platform::owl::crack::RAW<TMyClass, &TMyClass::method> \
-    }
+#define EV_REGISTERED(name, method)                  \
+    {::platform::owl::RegisteredMessage(name), 0, 0, \
+     &::platform::owl::crack::RAW<TMyClass, &TMyClass::method>},
 
 // Commands: void method(); EV_COMMAND_AND_ID: void method(WPARAM id).
 #define EV_COMMAND(id, method) \
-    { UINT(WM_COMMAND), UINT(id), 0, &::platform::owl::crack::V<TMyClass, &TMyClass::method> }
+    {UINT(WM_COMMAND), UINT(id), 0, &::platform::owl::crack::V<TMyClass, &TMyClass::method>},
 #define EV_COMMAND_AND_ID(id, method) \
-    { UINT(WM_COMMAND), UINT(id), 0, &::platform::owl::crack::V_W<TMyClass, &TMyClass::method> }
+    {UINT(WM_COMMAND), UINT(id), 0, &::platform::owl::crack::V_W<TMyClass, &TMyClass::method>},
 // void method(TCommandEnabler&)
-#define EV_COMMAND_ENABLE(id, method)                                       \
-    {                                                                       \
-        UINT(WM_COMMAND_ENABLE), UINT(id), 0,                               \
-            &::platform::owl::crack::V_ENABLER<TMyClass, &TMyClass::method> \
-    }
+#define EV_COMMAND_ENABLE(id, method)      \
+    {UINT(WM_COMMAND_ENABLE), UINT(id), 0, \
+     &::platform::owl::crack::V_ENABLER<TMyClass, &TMyClass::method>},
 
 // Notifications from a child control (in the parent's table): void method();
 // EV_CHILD_NOTIFY_ALL_CODES and EV_CHILD_NOTIFY_AND_CODE: void method(uint notifyCode).
-#define EV_CHILD_NOTIFY(id, code, method)                           \
-    {                                                               \
-        UINT(WM_CHILDNOTIFY), UINT(id), UINT(code),                 \
-            &::platform::owl::crack::V<TMyClass, &TMyClass::method> \
-    }
-#define EV_CHILD_NOTIFY_AND_CODE(id, code, method)                    \
-    {                                                                 \
-        UINT(WM_CHILDNOTIFY), UINT(id), UINT(code),                   \
-            &::platform::owl::crack::V_U<TMyClass, &TMyClass::method> \
-    }
-#define EV_CHILD_NOTIFY_ALL_CODES(id, method)                         \
-    {                                                                 \
-        UINT(WM_CHILDNOTIFY), UINT(id), kAnyNotifyCode,               \
-            &::platform::owl::crack::V_U<TMyClass, &TMyClass::method> \
-    }
+#define EV_CHILD_NOTIFY(id, code, method)        \
+    {UINT(WM_CHILDNOTIFY), UINT(id), UINT(code), \
+     &::platform::owl::crack::V<TMyClass, &TMyClass::method>},
+#define EV_CHILD_NOTIFY_AND_CODE(id, code, method) \
+    {UINT(WM_CHILDNOTIFY), UINT(id), UINT(code),   \
+     &::platform::owl::crack::V_U<TMyClass, &TMyClass::method>},
+#define EV_CHILD_NOTIFY_ALL_CODES(id, method)        \
+    {UINT(WM_CHILDNOTIFY), UINT(id), kAnyNotifyCode, \
+     &::platform::owl::crack::V_U<TMyClass, &TMyClass::method>},
 // A control's own notification, in the control's table: void method().
-#define EV_NOTIFY_AT_CHILD(code, method)                            \
-    {                                                               \
-        UINT(WM_NOTIFYATCHILD), 0, UINT(code),                      \
-            &::platform::owl::crack::V<TMyClass, &TMyClass::method> \
-    }
+#define EV_NOTIFY_AT_CHILD(code, method)    \
+    {UINT(WM_NOTIFYATCHILD), 0, UINT(code), \
+     &::platform::owl::crack::V<TMyClass, &TMyClass::method>},
 
 // Window messages with the ObjectWindows handler signatures.
 #define EV_WM_CREATE OWL_EV_(WM_CREATE, R_REF, EvCreate)  // int EvCreate(CREATESTRUCT&)

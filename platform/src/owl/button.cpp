@@ -4,7 +4,9 @@
 #include "dialog/dialog_manager.h"
 
 DEFINE_RESPONSE_TABLE1(TButton, TControl)
-EV_WM_GETDLGCODE, EV_MESSAGE(BM_SETSTYLE, BMSetStyle), END_RESPONSE_TABLE;
+    EV_WM_GETDLGCODE
+    EV_MESSAGE(BM_SETSTYLE, BMSetStyle)
+END_RESPONSE_TABLE;
 
 namespace {
 

@@ -4,7 +4,8 @@
 #include "owl/groupbox.h"
 
 DEFINE_RESPONSE_TABLE1(TCheckBox, TButton)
-EV_NOTIFY_AT_CHILD(BN_CLICKED, BNClicked), END_RESPONSE_TABLE;
+    EV_NOTIFY_AT_CHILD(BN_CLICKED, BNClicked)
+END_RESPONSE_TABLE;
 
 TCheckBox::TCheckBox() = default;
 

@@ -9,8 +9,10 @@
 #include "owl/statusba.h"
 
 DEFINE_RESPONSE_TABLE1(TDecoratedFrame, TFrameWindow)
-EV_WM_SIZE, EV_MESSAGE(WM_MENUSELECT, EvMenuSelectMsg),
-    EV_MESSAGE(WM_EXITMENULOOP, EvExitMenuLoop), END_RESPONSE_TABLE;
+    EV_WM_SIZE
+    EV_MESSAGE(WM_MENUSELECT, EvMenuSelectMsg)
+    EV_MESSAGE(WM_EXITMENULOOP, EvExitMenuLoop)
+END_RESPONSE_TABLE;
 
 TDecoratedFrame::TDecoratedFrame() = default;
 

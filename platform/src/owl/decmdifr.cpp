@@ -3,7 +3,9 @@
 #include "owl/decmdifr.h"
 
 DEFINE_RESPONSE_TABLE2(TDecoratedMDIFrame, TDecoratedFrame, TMDIFrame)
-EV_WM_SIZE, EV_WM_INITMENUPOPUP, END_RESPONSE_TABLE;
+    EV_WM_SIZE
+    EV_WM_INITMENUPOPUP
+END_RESPONSE_TABLE;
 
 TDecoratedMDIFrame::TDecoratedMDIFrame(const char* title, TResId menuResId, TMDIClient& clientWnd,
                                        bool trackMenuSelection, TModule* module) {

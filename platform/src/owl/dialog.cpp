@@ -7,7 +7,10 @@
 #include "owl/applicat.h"
 
 DEFINE_RESPONSE_TABLE1(TDialog, TWindow)
-EV_COMMAND(IDOK, CmOk), EV_COMMAND(IDCANCEL, CmCancel), EV_WM_CLOSE, END_RESPONSE_TABLE;
+    EV_COMMAND(IDOK, CmOk)
+    EV_COMMAND(IDCANCEL, CmCancel)
+    EV_WM_CLOSE
+END_RESPONSE_TABLE;
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include "mdi/mdi_state.h"
 
 DEFINE_RESPONSE_TABLE1(TMDIFrame, TFrameWindow)
-EV_WM_INITMENUPOPUP, END_RESPONSE_TABLE;
+    EV_WM_INITMENUPOPUP
+END_RESPONSE_TABLE;
 
 TMDIFrame::TMDIFrame() = default;
 

@@ -4,7 +4,8 @@
 #include "mdi/mdi_state.h"
 
 DEFINE_RESPONSE_TABLE1(TMDIChild, TFrameWindow)
-EV_WM_MDIACTIVATE, END_RESPONSE_TABLE;
+    EV_WM_MDIACTIVATE
+END_RESPONSE_TABLE;
 
 TMDIChild::TMDIChild() = default;
 

@@ -2,7 +2,8 @@
 #include "owl/radiobut.h"
 
 DEFINE_RESPONSE_TABLE1(TRadioButton, TCheckBox)
-EV_NOTIFY_AT_CHILD(BN_CLICKED, BNClicked), END_RESPONSE_TABLE;
+    EV_NOTIFY_AT_CHILD(BN_CLICKED, BNClicked)
+END_RESPONSE_TABLE;
 
 TRadioButton::TRadioButton() = default;
 

@@ -904,7 +904,11 @@ void TWindow::UpdateAttrFromWindow() {
 // Only handlers that do more than the default processing: the table of this shared virtual
 // base is reached early in a chain of several bases and would hide their entries.
 DEFINE_RESPONSE_TABLE(TWindow)
-EV_WM_PAINT, EV_WM_ERASEBKGND, EV_WM_SETCURSOR, EV_WM_CLOSE, END_RESPONSE_TABLE;
+    EV_WM_PAINT
+    EV_WM_ERASEBKGND
+    EV_WM_SETCURSOR
+    EV_WM_CLOSE
+END_RESPONSE_TABLE;
 
 int TWindow::EvCreate(CREATESTRUCT&) {
     return int(DefaultProcessing());
@@ -1083,7 +1087,8 @@ HBRUSH TWindow::EvCtlColor(HDC, HWND, uint) {
 }
 void TWindow::EvDrawItem(uint, DRAWITEMSTRUCT& drawInfo) {
     LRESULT r = 0;
-    if (!platform::owl::ForwardOwnerDraw(this, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&drawInfo), r)) {
+    if (!platform::owl::ForwardOwnerDraw(this, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&drawInfo),
+                                         r)) {
         DefaultProcessing();
     }
 }

@@ -44,9 +44,15 @@ class TMainFrame : public TFrameWindow {
     DECLARE_RESPONSE_TABLE(TMainFrame);
 };
 DEFINE_RESPONSE_TABLE1(TMainFrame, TFrameWindow)
-EV_COMMAND(CM_OPEN, CmOpen), EV_COMMAND(CM_SAVE, CmSave), EV_COMMAND(CM_EXIT, CmExit), EV_WM_CHAR,
-    EV_MESSAGE(WM_TEST_THROW, EvThrow), EV_MESSAGE(WM_TEST_NESTED, EvNested),
-    EV_MESSAGE(WM_TEST_END, EvEnd), EV_MESSAGE(WM_TEST_QUIT, EvQuit), END_RESPONSE_TABLE;
+    EV_COMMAND(CM_OPEN, CmOpen)
+    EV_COMMAND(CM_SAVE, CmSave)
+    EV_COMMAND(CM_EXIT, CmExit)
+    EV_WM_CHAR
+    EV_MESSAGE(WM_TEST_THROW, EvThrow)
+    EV_MESSAGE(WM_TEST_NESTED, EvNested)
+    EV_MESSAGE(WM_TEST_END, EvEnd)
+    EV_MESSAGE(WM_TEST_QUIT, EvQuit)
+END_RESPONSE_TABLE;
 
 LRESULT TMainFrame::EvNested(WPARAM, LPARAM) {
     g_calls.push_back("nested begins");
@@ -104,7 +110,8 @@ class TCharChild : public owltest::TChildWindow {
     DECLARE_RESPONSE_TABLE(TCharChild);
 };
 DEFINE_RESPONSE_TABLE1(TCharChild, TWindow)
-EV_WM_CHAR, END_RESPONSE_TABLE;
+    EV_WM_CHAR
+END_RESPONSE_TABLE;
 
 class ApplicationTest : public OwlTest {
   protected:

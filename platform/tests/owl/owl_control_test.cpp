@@ -167,8 +167,9 @@ class TTallList : public TListBox {
     DECLARE_RESPONSE_TABLE(TTallList);
 };
 DEFINE_RESPONSE_TABLE1(TTallList, TListBox)
-EV_NOTIFY_AT_CHILD(LBN_SELCHANGE, EvSelChange),
-    EV_NOTIFY_AT_CHILD(LBN_DBLCLK, EvDblClk), END_RESPONSE_TABLE;
+    EV_NOTIFY_AT_CHILD(LBN_SELCHANGE, EvSelChange)
+    EV_NOTIFY_AT_CHILD(LBN_DBLCLK, EvDblClk)
+END_RESPONSE_TABLE;
 
 TEST_F(ControlTest, ListBoxObjectMeasuresDrawsAndHearsItsNotifications) {
     auto* list = new TTallList(&parent_);

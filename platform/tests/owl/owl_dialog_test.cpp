@@ -44,7 +44,8 @@ class TOwner : public TTopWindow {
     DECLARE_RESPONSE_TABLE(TOwner);
 };
 DEFINE_RESPONSE_TABLE1(TOwner, TTopWindow)
-EV_MESSAGE(WM_ENTERIDLE, EvEnterIdle), END_RESPONSE_TABLE;
+    EV_MESSAGE(WM_ENTERIDLE, EvEnterIdle)
+END_RESPONSE_TABLE;
 
 class TAbout : public TDialog {
   public:

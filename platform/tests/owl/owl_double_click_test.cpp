@@ -55,8 +55,9 @@ class TPassingButton : public TCheckBox, public TPassOn {
     DECLARE_RESPONSE_TABLE(TPassingButton);
 };
 DEFINE_RESPONSE_TABLE1(TPassingButton, TCheckBox)
-EV_NOTIFY_AT_CHILD(BN_CLICKED, Clicked),
-    EV_NOTIFY_AT_CHILD(BN_DOUBLECLICKED, DoubleClicked), END_RESPONSE_TABLE;
+    EV_NOTIFY_AT_CHILD(BN_CLICKED, Clicked)
+    EV_NOTIFY_AT_CHILD(BN_DOUBLECLICKED, DoubleClicked)
+END_RESPONSE_TABLE;
 
 class TPassingList : public TListBox, public TPassOn {
   public:
@@ -68,8 +69,9 @@ class TPassingList : public TListBox, public TPassOn {
     DECLARE_RESPONSE_TABLE(TPassingList);
 };
 DEFINE_RESPONSE_TABLE1(TPassingList, TListBox)
-EV_NOTIFY_AT_CHILD(LBN_SELCHANGE, SelChange),
-    EV_NOTIFY_AT_CHILD(LBN_DBLCLK, DoubleClicked), END_RESPONSE_TABLE;
+    EV_NOTIFY_AT_CHILD(LBN_SELCHANGE, SelChange)
+    EV_NOTIFY_AT_CHILD(LBN_DBLCLK, DoubleClicked)
+END_RESPONSE_TABLE;
 
 class TListeningParent : public TTopWindow {
   public:
@@ -78,7 +80,8 @@ class TListeningParent : public TTopWindow {
     DECLARE_RESPONSE_TABLE(TListeningParent);
 };
 DEFINE_RESPONSE_TABLE1(TListeningParent, TTopWindow)
-EV_CHILD_NOTIFY_ALL_CODES(1, Notified), END_RESPONSE_TABLE;
+    EV_CHILD_NOTIFY_ALL_CODES(1, Notified)
+END_RESPONSE_TABLE;
 
 struct ButtonCase {
     const char* name;

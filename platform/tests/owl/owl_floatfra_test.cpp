@@ -77,7 +77,10 @@ class TRollingFrame : public TFloatingFrame {
 };
 
 DEFINE_RESPONSE_TABLE1(TRollingFrame, TFloatingFrame)
-EV_WM_CLOSE, EV_WM_SYSCOMMAND, EV_WM_NCLBUTTONDBLCLK, END_RESPONSE_TABLE;
+    EV_WM_CLOSE
+    EV_WM_SYSCOMMAND
+    EV_WM_NCLBUTTONDBLCLK
+END_RESPONSE_TABLE;
 
 class FloatingFrameTest : public owltest::OwlTest {
   protected:
@@ -245,7 +248,8 @@ class TCommandLogFrame : public TFloatingFrame {
 };
 
 DEFINE_RESPONSE_TABLE1(TCommandLogFrame, TFloatingFrame)
-EV_WM_SYSCOMMAND, END_RESPONSE_TABLE;
+    EV_WM_SYSCOMMAND
+END_RESPONSE_TABLE;
 
 TEST_F(FloatingFrameTest, BothClicksOfADoubleClickOnABoxCount) {
     auto* log = new TCommandLogFrame(owner);

@@ -101,7 +101,8 @@ constexpr uint CM_FRAME = 602;
 constexpr uint CM_APP = 603;
 
 DEFINE_RESPONSE_TABLE1(TControl, TWindow)
-EV_COMMAND(CM_SHARED, CmShared), END_RESPONSE_TABLE;
+    EV_COMMAND(CM_SHARED, CmShared)
+END_RESPONSE_TABLE;
 
 class TControlsClient : public TClient {
   public:
@@ -116,7 +117,9 @@ class TControlsClient : public TClient {
     DECLARE_RESPONSE_TABLE(TControlsClient);
 };
 DEFINE_RESPONSE_TABLE1(TControlsClient, TWindow)
-EV_COMMAND(CM_SHARED, CmShared), EV_COMMAND(CM_CLIENT, CmClient), END_RESPONSE_TABLE;
+    EV_COMMAND(CM_SHARED, CmShared)
+    EV_COMMAND(CM_CLIENT, CmClient)
+END_RESPONSE_TABLE;
 
 class TRoutingFrame : public TFrameWindow {
   public:
@@ -126,7 +129,9 @@ class TRoutingFrame : public TFrameWindow {
     DECLARE_RESPONSE_TABLE(TRoutingFrame);
 };
 DEFINE_RESPONSE_TABLE1(TRoutingFrame, TFrameWindow)
-EV_COMMAND(CM_FRAME, CmFrame), EV_COMMAND(CM_CLIENT, CmClient), END_RESPONSE_TABLE;
+    EV_COMMAND(CM_FRAME, CmFrame)
+    EV_COMMAND(CM_CLIENT, CmClient)
+END_RESPONSE_TABLE;
 
 class TRoutingApp : public TApplication {
   public:
@@ -135,7 +140,8 @@ class TRoutingApp : public TApplication {
     DECLARE_RESPONSE_TABLE(TRoutingApp);
 };
 DEFINE_RESPONSE_TABLE1(TRoutingApp, TApplication)
-EV_COMMAND(CM_APP, CmApp), END_RESPONSE_TABLE;
+    EV_COMMAND(CM_APP, CmApp)
+END_RESPONSE_TABLE;
 
 TEST_F(FrameTest, MenuCommandsStartAtTheFocusWindowAndEndAtTheApplication) {
     TRoutingApp app;
@@ -219,9 +225,11 @@ class TMenuClient : public TClient {
     DECLARE_RESPONSE_TABLE(TMenuClient);
 };
 DEFINE_RESPONSE_TABLE1(TMenuClient, TWindow)
-EV_COMMAND(CM_CLIENT, CmClient), EV_COMMAND_ENABLE(CM_SHARED, CeShared),
-    EV_COMMAND(CM_BY_ENABLER, CmByEnabler),
-    EV_COMMAND_ENABLE(CM_BY_ENABLER, CeByEnabler), END_RESPONSE_TABLE;
+    EV_COMMAND(CM_CLIENT, CmClient)
+    EV_COMMAND_ENABLE(CM_SHARED, CeShared)
+    EV_COMMAND(CM_BY_ENABLER, CmByEnabler)
+    EV_COMMAND_ENABLE(CM_BY_ENABLER, CeByEnabler)
+END_RESPONSE_TABLE;
 
 TEST_F(FrameTest, APopupAboutToOpenHasItsItemsEnabledByTheCommandRoute) {
     TRoutingApp app;

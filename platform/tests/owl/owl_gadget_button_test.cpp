@@ -183,7 +183,8 @@ class THandlingClient : public TWindow {
     DECLARE_RESPONSE_TABLE(THandlingClient);
 };
 DEFINE_RESPONSE_TABLE1(THandlingClient, TWindow)
-EV_COMMAND(kCmNoString, CmQuiet), END_RESPONSE_TABLE;
+    EV_COMMAND(kCmNoString, CmQuiet)
+END_RESPONSE_TABLE;
 
 TEST_F(ButtonGadgetTest, AHandlerOnTheCommandRouteEnablesAndGetsTheCommand) {
     auto* quiet = new TButtonGadget(kGlyph, kCmNoString);

@@ -25,7 +25,8 @@ class TTestClient : public TMDIClient {
     DECLARE_RESPONSE_TABLE(TTestClient);
 };
 DEFINE_RESPONSE_TABLE1(TTestClient, TMDIClient)
-EV_WM_MDIDESTROY, END_RESPONSE_TABLE;
+    EV_WM_MDIDESTROY
+END_RESPONSE_TABLE;
 
 // A child that notes its activations and can refuse to close.
 class TTestChild : public TMDIChild {
@@ -41,7 +42,8 @@ class TTestChild : public TMDIChild {
     DECLARE_RESPONSE_TABLE(TTestChild);
 };
 DEFINE_RESPONSE_TABLE1(TTestChild, TMDIChild)
-EV_WM_MDIACTIVATE, END_RESPONSE_TABLE;
+    EV_WM_MDIACTIVATE
+END_RESPONSE_TABLE;
 
 class OwlMdiTest : public owltest::OwlTest {
   protected:

@@ -99,7 +99,9 @@ class TEnablingWindow : public TWindow {
     DECLARE_RESPONSE_TABLE(TEnablingWindow);
 };
 DEFINE_RESPONSE_TABLE1(TEnablingWindow, TWindow)
-EV_COMMAND_ENABLE(kOpen, CeOpen), EV_COMMAND_ENABLE(kSave, CeSave), END_RESPONSE_TABLE;
+    EV_COMMAND_ENABLE(kOpen, CeOpen)
+    EV_COMMAND_ENABLE(kSave, CeSave)
+END_RESPONSE_TABLE;
 
 // Asks the window about each command item of a popup, as a frame does before it opens.
 void AskAbout(TWindow& w, HMENU popup) {
@@ -155,7 +157,10 @@ class TMenuFrame : public TFrameWindow {
     DECLARE_RESPONSE_TABLE(TMenuFrame);
 };
 DEFINE_RESPONSE_TABLE1(TMenuFrame, TFrameWindow)
-EV_WM_MENUSELECT, EV_WM_INITMENU, EV_COMMAND(kOpen, CmOpen), END_RESPONSE_TABLE;
+    EV_WM_MENUSELECT
+    EV_WM_INITMENU
+    EV_COMMAND(kOpen, CmOpen)
+END_RESPONSE_TABLE;
 
 TEST_F(OwlTest, AFramesResourceMenuIsItsMenuBarAndItsMessagesReachTheTable) {
     g_calls.clear();

@@ -33,8 +33,11 @@ class TBaseA : virtual public TWindow {
     DECLARE_RESPONSE_TABLE(TBaseA);
 };
 DEFINE_RESPONSE_TABLE1(TBaseA, TWindow)
-EV_WM_TIMER, EV_COMMAND(CM_FIRST, CmFirst), EV_COMMAND(CM_SECOND, CmSecondEarly),
-    EV_COMMAND(CM_SECOND, CmSecondLate), END_RESPONSE_TABLE;
+    EV_WM_TIMER
+    EV_COMMAND(CM_FIRST, CmFirst)
+    EV_COMMAND(CM_SECOND, CmSecondEarly)
+    EV_COMMAND(CM_SECOND, CmSecondLate)
+END_RESPONSE_TABLE;
 
 class TBaseB : virtual public TWindow {
   public:
@@ -53,8 +56,12 @@ class TBaseB : virtual public TWindow {
     DECLARE_RESPONSE_TABLE(TBaseB);
 };
 DEFINE_RESPONSE_TABLE1(TBaseB, TWindow)
-EV_WM_TIMER, EV_WM_SIZE, EV_WM_CHAR, EV_COMMAND(CM_FIRST, CmFirst),
-    EV_COMMAND(CM_OWN, CmOwn), END_RESPONSE_TABLE;
+    EV_WM_TIMER
+    EV_WM_SIZE
+    EV_WM_CHAR
+    EV_COMMAND(CM_FIRST, CmFirst)
+    EV_COMMAND(CM_OWN, CmOwn)
+END_RESPONSE_TABLE;
 
 // The same two bases chained in the two orders.
 class TAThenB : public TBaseA, public TBaseB {
@@ -65,7 +72,8 @@ class TAThenB : public TBaseA, public TBaseB {
     DECLARE_RESPONSE_TABLE(TAThenB);
 };
 DEFINE_RESPONSE_TABLE2(TAThenB, TBaseA, TBaseB)
-EV_COMMAND(CM_OWN, CmOwn), END_RESPONSE_TABLE;
+    EV_COMMAND(CM_OWN, CmOwn)
+END_RESPONSE_TABLE;
 
 class TBThenA : public TBaseA, public TBaseB {
   public:
@@ -175,9 +183,16 @@ class TCracking : public owltest::TTopWindow {
     DECLARE_RESPONSE_TABLE(TCracking);
 };
 DEFINE_RESPONSE_TABLE1(TCracking, TWindow)
-EV_WM_LBUTTONDOWN, EV_WM_KEYDOWN, EV_WM_ACTIVATE, EV_WM_SETCURSOR, EV_WM_NCHITTEST,
-    EV_WM_GETMINMAXINFO, EV_WM_HSCROLL, EV_MESSAGE(WM_USER + 5, EvRaw),
-    EV_REGISTERED("OwlTestNamed", EvNamed), END_RESPONSE_TABLE;
+    EV_WM_LBUTTONDOWN
+    EV_WM_KEYDOWN
+    EV_WM_ACTIVATE
+    EV_WM_SETCURSOR
+    EV_WM_NCHITTEST
+    EV_WM_GETMINMAXINFO
+    EV_WM_HSCROLL
+    EV_MESSAGE(WM_USER + 5, EvRaw)
+    EV_REGISTERED("OwlTestNamed", EvNamed)
+END_RESPONSE_TABLE;
 
 TEST_F(ResponseTableTest, HandlersReceiveTheMessagesFieldsWithWindowsSigns) {
     TCracking w;
@@ -245,7 +260,8 @@ class TSelfNotifying : public owltest::TChildWindow {
     DECLARE_RESPONSE_TABLE(TSelfNotifying);
 };
 DEFINE_RESPONSE_TABLE1(TSelfNotifying, TWindow)
-EV_NOTIFY_AT_CHILD(NOTE_B, NoteB), END_RESPONSE_TABLE;
+    EV_NOTIFY_AT_CHILD(NOTE_B, NoteB)
+END_RESPONSE_TABLE;
 
 class TNotified : public owltest::TTopWindow {
   public:
@@ -263,9 +279,11 @@ class TNotified : public owltest::TTopWindow {
     DECLARE_RESPONSE_TABLE(TNotified);
 };
 DEFINE_RESPONSE_TABLE1(TNotified, TWindow)
-EV_COMMAND(ID_BUTTON, ButtonClicked), EV_CHILD_NOTIFY(ID_LIST, NOTE_A, ListA),
-    EV_CHILD_NOTIFY(ID_LIST, NOTE_B, ListB),
-    EV_CHILD_NOTIFY_ALL_CODES(ID_LIST, ListAny), END_RESPONSE_TABLE;
+    EV_COMMAND(ID_BUTTON, ButtonClicked)
+    EV_CHILD_NOTIFY(ID_LIST, NOTE_A, ListA)
+    EV_CHILD_NOTIFY(ID_LIST, NOTE_B, ListB)
+    EV_CHILD_NOTIFY_ALL_CODES(ID_LIST, ListAny)
+END_RESPONSE_TABLE;
 
 TEST_F(ResponseTableTest, ChildNotificationsGoToTheChildsOwnTableFirstThenTheParents) {
     TNotified w;
@@ -299,7 +317,8 @@ class TEnablingChild : public owltest::TChildWindow {
     DECLARE_RESPONSE_TABLE(TEnablingChild);
 };
 DEFINE_RESPONSE_TABLE1(TEnablingChild, TWindow)
-EV_COMMAND_ENABLE(CM_ENABLED_BY_CHILD, CeChild), END_RESPONSE_TABLE;
+    EV_COMMAND_ENABLE(CM_ENABLED_BY_CHILD, CeChild)
+END_RESPONSE_TABLE;
 
 class TEnablingParent : public owltest::TTopWindow {
   public:
@@ -316,8 +335,9 @@ class TEnablingParent : public owltest::TTopWindow {
     DECLARE_RESPONSE_TABLE(TEnablingParent);
 };
 DEFINE_RESPONSE_TABLE1(TEnablingParent, TWindow)
-EV_COMMAND_ENABLE(CM_ENABLED_BY_CHILD, CeChildToo),
-    EV_COMMAND_ENABLE(CM_ENABLED_BY_PARENT, CeParent), END_RESPONSE_TABLE;
+    EV_COMMAND_ENABLE(CM_ENABLED_BY_CHILD, CeChildToo)
+    EV_COMMAND_ENABLE(CM_ENABLED_BY_PARENT, CeParent)
+END_RESPONSE_TABLE;
 
 class TEnablingApp : public TApplication {
   public:
@@ -329,7 +349,8 @@ class TEnablingApp : public TApplication {
     DECLARE_RESPONSE_TABLE(TEnablingApp);
 };
 DEFINE_RESPONSE_TABLE1(TEnablingApp, TApplication)
-EV_COMMAND_ENABLE(CM_ENABLED_BY_APP, CeApp), END_RESPONSE_TABLE;
+    EV_COMMAND_ENABLE(CM_ENABLED_BY_APP, CeApp)
+END_RESPONSE_TABLE;
 
 TEST_F(ResponseTableTest, EnablersAreAskedFromTheTargetUpToTheWindowThenTheApplication) {
     TEnablingApp app;

@@ -77,7 +77,8 @@ class TLogged : public TChildWindow {
     DECLARE_RESPONSE_TABLE(TLogged);
 };
 DEFINE_RESPONSE_TABLE1(TLogged, TWindow)
-EV_WM_CREATE, END_RESPONSE_TABLE;
+    EV_WM_CREATE
+END_RESPONSE_TABLE;
 
 // The parent's set-up reached twice, through two bases that both run the platform's set-up.
 class TSetupA : virtual public TWindow {
@@ -172,7 +173,8 @@ class TNoDefaultPosChanged : public TChildWindow {
     DECLARE_RESPONSE_TABLE(TNoDefaultPosChanged);
 };
 DEFINE_RESPONSE_TABLE1(TNoDefaultPosChanged, TWindow)
-EV_WM_WINDOWPOSCHANGED, END_RESPONSE_TABLE;
+    EV_WM_WINDOWPOSCHANGED
+END_RESPONSE_TABLE;
 
 TEST_F(WindowTest, AttrFollowsMoveWindowAndSetWindowPos) {
     TTopWindow top(50, 40, 300, 200);
@@ -393,7 +395,8 @@ class TOwnKillFocus : public TChildWindow {
     DECLARE_RESPONSE_TABLE(TOwnKillFocus);
 };
 DEFINE_RESPONSE_TABLE1(TOwnKillFocus, TWindow)
-EV_WM_KILLFOCUS, END_RESPONSE_TABLE;
+    EV_WM_KILLFOCUS
+END_RESPONSE_TABLE;
 
 TEST_F(WindowTest, HoldFocusHWndIsAskedUpTheParentChainUntilOneHolds) {
     TTopWindow top;
@@ -487,7 +490,8 @@ class TAlias : public TWindow {
     DECLARE_RESPONSE_TABLE(TAlias);
 };
 DEFINE_RESPONSE_TABLE1(TAlias, TWindow)
-EV_MESSAGE(WM_USER + 1, EvUser), END_RESPONSE_TABLE;
+    EV_MESSAGE(WM_USER + 1, EvUser)
+END_RESPONSE_TABLE;
 
 TEST_F(WindowTest, AnAliasSubclassesAWindowAndGivesItBackUndestroyed) {
     WNDCLASS wc{};

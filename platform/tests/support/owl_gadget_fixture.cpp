@@ -4,8 +4,10 @@
 namespace gadgettest {
 
 DEFINE_RESPONSE_TABLE1(TCommandFrame, TDecoratedFrame)
-EV_COMMAND_AND_ID(kCmHello, CmAny), EV_COMMAND_AND_ID(kCmCyrillic, CmAny),
-    EV_COMMAND_AND_ID(kCmSeventeen, CmAny),
-    EV_COMMAND_ENABLE(kCmSeventeen, CeSeventeen), END_RESPONSE_TABLE;
+    EV_COMMAND_AND_ID(kCmHello, CmAny)
+    EV_COMMAND_AND_ID(kCmCyrillic, CmAny)
+    EV_COMMAND_AND_ID(kCmSeventeen, CmAny)
+    EV_COMMAND_ENABLE(kCmSeventeen, CeSeventeen)
+END_RESPONSE_TABLE;
 
 }  // namespace gadgettest

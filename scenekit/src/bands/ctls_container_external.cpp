@@ -1,7 +1,12 @@
 #include "scenekit/ctls_container_external.h"
 
 DEFINE_RESPONSE_TABLE1(TExternalCtlsContainer, TCtlsContainer)
-EV_WM_SETFOCUS, EV_WM_KILLFOCUS, EV_WM_KEYDOWN, EV_WM_KEYUP, EV_WM_GETDLGCODE, END_RESPONSE_TABLE;
+    EV_WM_SETFOCUS
+    EV_WM_KILLFOCUS
+    EV_WM_KEYDOWN
+    EV_WM_KEYUP
+    EV_WM_GETDLGCODE
+END_RESPONSE_TABLE;
 
 TExternalCtlsContainer::TExternalCtlsContainer() = default;
 

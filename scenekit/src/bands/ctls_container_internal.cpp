@@ -3,7 +3,8 @@
 #include "scenekit/ctls_container_external.h"
 
 DEFINE_RESPONSE_TABLE1(TInternalCtlsContainer, TCtlsContainer)
-EV_WM_MOUSEMOVE, END_RESPONSE_TABLE;
+    EV_WM_MOUSEMOVE
+END_RESPONSE_TABLE;
 
 TInternalCtlsContainer::TInternalCtlsContainer() = default;
 

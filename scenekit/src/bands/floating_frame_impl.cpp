@@ -13,8 +13,14 @@ constexpr DWORD frameStyle =
 }  // namespace
 
 DEFINE_RESPONSE_TABLE1(TFloatingFrameImpl, TFloatingFrame)
-EV_WM_CLOSE, EV_WM_NCLBUTTONDBLCLK, EV_WM_LBUTTONUP, EV_WM_SYSCOMMAND, EV_WM_NCPAINT,
-    EV_WM_NCACTIVATE, EV_MESSAGE(WM_SETTEXT, EvSetText), END_RESPONSE_TABLE;
+    EV_WM_CLOSE
+    EV_WM_NCLBUTTONDBLCLK
+    EV_WM_LBUTTONUP
+    EV_WM_SYSCOMMAND
+    EV_WM_NCPAINT
+    EV_WM_NCACTIVATE
+    EV_MESSAGE(WM_SETTEXT, EvSetText)
+END_RESPONSE_TABLE;
 
 TFloatingFrameImpl::TFloatingFrameImpl(TWindow* parent, const TRect& rect)
     : TFloatingFrame(parent, nullptr, nullptr, false, captionPercent, false, nullptr) {

@@ -7,8 +7,13 @@
 #include "scenekit/host_window.h"
 
 DEFINE_RESPONSE_TABLE3(TFloatingObj, TFloatingFrameImpl, TObjWindow, TPopupSWChild)
-EV_WM_MOVE, EV_WM_MOUSEMOVE, EV_WM_LBUTTONUP, EV_WM_NCMOUSEMOVE, EV_WM_SYSCOMMAND, EV_WM_NCACTIVATE,
-    END_RESPONSE_TABLE;
+    EV_WM_MOVE
+    EV_WM_MOUSEMOVE
+    EV_WM_LBUTTONUP
+    EV_WM_NCMOUSEMOVE
+    EV_WM_SYSCOMMAND
+    EV_WM_NCACTIVATE
+END_RESPONSE_TABLE;
 
 TFloatingObj::TFloatingObj(THostWindow* host, int id, const TRect& rect)
     : TObjWindow(host, id, rect, TOWLx::ptZero),

@@ -6,7 +6,8 @@
 #include "owl/dc.h"
 
 DEFINE_RESPONSE_TABLE1(TCtlBase, TWindow)
-EV_WM_ENABLE, END_RESPONSE_TABLE;
+    EV_WM_ENABLE
+END_RESPONSE_TABLE;
 
 TCtlBase::TCtlBase() = default;
 

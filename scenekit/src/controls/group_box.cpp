@@ -9,7 +9,10 @@
 #include "scenekit/obj_window.h"
 
 DEFINE_RESPONSE_TABLE1(TObjGroupBox, TGroupBox)
-EV_WM_PAINT, EV_WM_NCPAINT, EV_WM_ENABLE, END_RESPONSE_TABLE;
+    EV_WM_PAINT
+    EV_WM_NCPAINT
+    EV_WM_ENABLE
+END_RESPONSE_TABLE;
 
 TObjGroupBox::TObjGroupBox(TObjWindow* parent, int id, const TRect& rect, const char* caption,
                            TReliefStyle style)

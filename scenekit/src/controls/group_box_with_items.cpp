@@ -14,7 +14,9 @@ constexpr const char* kSource = "..\\SOURCE\\ORBTNSET";
 }  // namespace
 
 DEFINE_RESPONSE_TABLE1(TGroupBoxWithItems, TObjGroupBox)
-EV_WM_ENABLE, EV_WM_SHOWWINDOW, END_RESPONSE_TABLE;
+    EV_WM_ENABLE
+    EV_WM_SHOWWINDOW
+END_RESPONSE_TABLE;
 
 TGroupBoxWithItems::TGroupBoxWithItems(TObjWindow* parent, int id, const TRect& rect,
                                        int btnQuantity, int btnSelected, int numOfCols,

@@ -9,7 +9,9 @@
 #include "scenekit/host_window.h"
 
 DEFINE_RESPONSE_TABLE1(TObjButton, TButton)
-EV_WM_MOUSEMOVE, EV_NOTIFY_AT_CHILD(BN_CLICKED, BNClickedAtChild), END_RESPONSE_TABLE;
+    EV_WM_MOUSEMOVE
+    EV_NOTIFY_AT_CHILD(BN_CLICKED, BNClickedAtChild)
+END_RESPONSE_TABLE;
 
 TObjButton::TObjButton(TObjWindow* parent, int id, const TRect& rect, int captionId, int isDefault,
                        TModule* module)

@@ -12,8 +12,10 @@
 #include "scenekit/obj_window.h"
 
 DEFINE_RESPONSE_TABLE1(TObjSwitchBase, TCheckBox)
-EV_WM_MOUSEMOVE, EV_NOTIFY_AT_CHILD(BN_CLICKED, BNClickedAtChild),
-    EV_NOTIFY_AT_CHILD(BN_DOUBLECLICKED, EvDblClicked), END_RESPONSE_TABLE;
+    EV_WM_MOUSEMOVE
+    EV_NOTIFY_AT_CHILD(BN_CLICKED, BNClickedAtChild)
+    EV_NOTIFY_AT_CHILD(BN_DOUBLECLICKED, EvDblClicked)
+END_RESPONSE_TABLE;
 
 TObjSwitchBase::TObjSwitchBase(TObjWindow* parent, int id, const TRect& rect, int captionId,
                                int initialState, TModule* module, TGroupBox* group)

@@ -11,8 +11,14 @@
 TObjWindow* TObjWindow::underMouse = nullptr;
 
 DEFINE_RESPONSE_TABLE1(TObjWindow, TWindow)
-EV_WM_MOUSEMOVE, EV_WM_LBUTTONDOWN, EV_WM_RBUTTONDOWN, EV_WM_LBUTTONUP, EV_WM_RBUTTONUP,
-    EV_WM_LBUTTONDBLCLK, EV_WM_CTLCOLOR, END_RESPONSE_TABLE;
+    EV_WM_MOUSEMOVE
+    EV_WM_LBUTTONDOWN
+    EV_WM_RBUTTONDOWN
+    EV_WM_LBUTTONUP
+    EV_WM_RBUTTONUP
+    EV_WM_LBUTTONDBLCLK
+    EV_WM_CTLCOLOR
+END_RESPONSE_TABLE;
 
 TObjWindow::TObjWindow(TObjWindow* parent, int id, const TRect& rect, const TPoint& refPoint)
     : TObjWindowBase(parent, id, this, this, refPoint),
