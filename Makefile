@@ -7,6 +7,7 @@ FUZZ_BUILD ?= build-fuzz
 STARTDIR   ?= $(CURDIR)/$(BUILD)/lab
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 20
+WERROR     ?= OFF
 
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev pkg-config python3 python3-fonttools \
             libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev libpixman-1-dev libpng-dev \
@@ -31,7 +32,7 @@ setup:
 
 configure: setup
 	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DLAB_START_DIR=$(STARTDIR)
+	    -DLAB_START_DIR=$(STARTDIR) -DLAB_WERROR=$(WERROR)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -52,7 +53,7 @@ test: install
 
 test-sanitize: setup
 	@[ -f $(ASAN_BUILD)/build.ninja ] || cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	    -DLAB_SANITIZE=ON -DLAB_BENCHMARKS=OFF
+	    -DLAB_SANITIZE=ON -DLAB_BENCHMARKS=OFF -DLAB_WERROR=$(WERROR)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	    LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitize/lsan.supp \
@@ -60,7 +61,8 @@ test-sanitize: setup
 
 fuzz: setup
 	@[ -f $(FUZZ_BUILD)/build.ninja ] || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \
-	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAB_FUZZ=ON -DLAB_BENCHMARKS=OFF -DLAB_TESTS=OFF
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAB_FUZZ=ON -DLAB_BENCHMARKS=OFF -DLAB_TESTS=OFF \
+	    -DLAB_WERROR=$(WERROR)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	bash tools/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 

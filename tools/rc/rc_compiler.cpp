@@ -720,7 +720,8 @@ class Parser {
         std::uint32_t style = 0x80880000;  // WS_POPUP | WS_BORDER | WS_SYSMENU
         bool haveStyle = false, haveCaption = false, haveFont = false;
         std::string caption, face, className;
-        std::optional<std::uint16_t> classOrdinal;
+        bool classIsOrdinal = false;
+        std::uint16_t classOrdinal = 0;
         std::optional<NameOrId> menu;
         std::uint16_t points = 0;
         for (;;) {
@@ -753,12 +754,13 @@ class Parser {
                 if (c.kind == Tok::String || c.kind == Tok::Ident) {
                     pp_.Next();
                     className = c.text;
-                    classOrdinal.reset();
+                    classIsOrdinal = false;
                 } else {
                     const std::int64_t v = Number();
                     if (v < 0 || v > 65535) {
                         Fail(c, "class ordinal " + std::to_string(v) + " does not fit in 16 bits");
                     }
+                    classIsOrdinal = true;
                     classOrdinal = static_cast<std::uint16_t>(v);
                     className.clear();
                 }
@@ -807,9 +809,9 @@ class Parser {
         } else {
             w.Sz(menu->name);
         }
-        if (classOrdinal) {
+        if (classIsOrdinal) {
             w.Byte(0xFF);
-            w.Word(*classOrdinal);
+            w.Word(classOrdinal);
         } else {
             w.Sz(className);
         }
