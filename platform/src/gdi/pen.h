@@ -87,17 +87,13 @@ void AddWideSegment(SpanSet& out, SPoint a, SPoint b, int width, const RECT& bou
 void AddPathStroke(Stroke& stroke, const PenPaint& pen, const std::vector<SPoint>& pts, bool closed,
                    const RECT& bounds, std::int64_t& phase);
 
-// Whether the pen draws one-pixel solid lines, which DrawThinPath draws.
-inline bool ThinSolid(const PenPaint& pen) {
-    return !pen.null && !pen.Wide() && pen.dash.Solid();
-}
-
-// Draws the open path through pts[0..n), shifted by offset into surface coordinates, with a thin
-// solid pen straight onto the surface through the DC's ROP2 mode and effective clip: the pixels
-// and results of AddPathStroke followed by WriteStroke, without collecting the pixels. A path of
-// several segments through a mode that is not idempotent (R2_XORPEN, R2_NOT...) writes each
-// pixel once, marking them in a buffer of the thread. Returns false, drawing nothing, when the
-// pen is not ThinSolid.
+// Draws the open path through pts[0..n), shifted by offset into surface coordinates, with a
+// cosmetic pen straight onto the surface through the DC's ROP2 mode and effective clip: the
+// pixels and results of AddPathStroke followed by WriteStroke, without collecting the pixels. A
+// path of several segments that could reach a pixel twice with different results (a mode that
+// is not idempotent, R2_XORPEN, R2_NOT..., or dash gaps painted in the background colour) writes
+// each pixel once, marking them in a buffer of the thread. Returns false, drawing nothing, for
+// wide and null pens and for clips too large for the marks.
 bool DrawThinPath(DeviceContext& dc, const PenPaint& pen, const POINT* pts, std::size_t n,
                   SPoint offset);
 
