@@ -11,6 +11,9 @@ std::int64_t ClampCoord(std::int64_t v) {
     return std::clamp(v, -kBoxCoordLimit, kBoxCoordLimit);
 }
 
+// Boxes up to this size keep the corner arithmetic in 64 bits.
+constexpr std::int64_t kNarrowBox = std::int64_t(1) << 15;
+
 // Inset from each side of row j (0 <= j < eh / 2) of the ellipse inscribed in an ew x eh box:
 // the row holds the pixel centres strictly inside the ellipse, and at least its middle pixel or
 // two, so that the ellipse reaches the top and bottom of its box.
@@ -18,9 +21,14 @@ std::int64_t CornerInset(std::int64_t ew, std::int64_t eh, std::int64_t j) {
     // Doubled coordinates about the ellipse centre: X = 2x + 1 - ew, Y = 2j + 1 - eh;
     // inside when X^2 eh^2 + Y^2 ew^2 < ew^2 eh^2.
     Wide a = ew, b = eh, y = Wide(2) * j + 1 - eh;
-    Wide k = a * a * (b * b - y * y);
     Wide m = -1;
-    if (k > 0) {
+    if (ew <= kNarrowBox && eh <= kNarrowBox) {
+        // |Y| <= eh: every product stays below 2^60.
+        const std::int64_t y64 = std::int64_t(y);
+        const std::int64_t k = ew * ew * (eh * eh - y64 * y64);
+        if (k > 0)
+            m = ISqrtFloor((k - 1) / (eh * eh));
+    } else if (Wide k = a * a * (b * b - y * y); k > 0) {
         // Most boxes keep the quotient in 64 bits.
         const Wide bb = b * b;
         const Wide limit = Wide(1) << 62;

@@ -2,6 +2,8 @@
 // pixel and span writes. All coordinates here are surface coordinates.
 #pragma once
 
+#include <cstddef>
+
 #include "gdi/dc.h"
 
 namespace platform::gdi {
@@ -106,7 +108,7 @@ struct RowMaps {
     }
 };
 // Fills n pixels with one value, 16 bytes a store.
-void FillPixels(Pixel* d, int n, Pixel v);
+void FillPixels(Pixel* d, std::size_t n, Pixel v);
 // d[i] = maps[i & 7](d[i]) for i in [0, n).
 void MapPixels(Pixel* d, int n, const RowMaps& maps);
 constexpr bool Rop3UsesSource(unsigned i) {
@@ -140,6 +142,14 @@ struct BrushPaint {
     }
 };
 BrushPaint RealizeBrush(const DeviceContext& dc, const Brush* brush);
+// A solid brush of one surface pixel, as pens paint.
+inline BrushPaint SolidBrushPaint(Pixel p) {
+    BrushPaint bp;
+    bp.null = false;
+    bp.solid = true;
+    bp.solidPixel = p;
+    return bp;
+}
 
 // The maps of the brush's pixels x .. x + 7 of row y, mapOf(pixel) giving the map of a brush
 // pixel; transparent hatch gaps keep the destination.
@@ -172,8 +182,13 @@ class SpanRop2Writer {
     void operator()(int y, int x0, int x1) const;
 
   private:
+    // Writes the span [a, e) of the row, inside the clip.
+    void Write(Pixel* row, int y, int a, int e) const;
+
     Bitmap* surface_;  // null when nothing is drawn
     const Region* clip_ = nullptr;
+    bool simpleClip_ = false;  // the clip is the rectangle clipBox_
+    RECT clipBox_{};
     BrushPaint brush_;
     int rop2_;
     bool mono_ = false;
