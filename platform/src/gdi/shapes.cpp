@@ -205,45 +205,17 @@ struct RowSpan {
     std::int64_t x0 = 0, x1 = 0;
     bool Empty() const { return x0 >= x1; }
 };
-RowSpan BoxRowSpan(const RoundBox& box, std::int64_t y) {
-    RowSpan r;
-    if (!BoxRow(box, y, r.x0, r.x1))
-        return RowSpan{};
-    return r;
-}
-
-// The rows y0 - 1 .. y1 of a box; a row and its mirror image about the box's middle are
-// computed once.
+// The rows of a box, asked for in turn.
 class BoxRows {
   public:
-    BoxRows(const RoundBox& box, std::int64_t y0, std::int64_t y1) : box_(box) {
-        if (box.Empty() || y0 >= y1)
-            return;
-        first_ = std::min(Mirror(y0 - 1), Mirror(y1));
-        rows_.resize(std::size_t(y1 - y0 + 2));
-        known_.resize(rows_.size());
-    }
+    explicit BoxRows(const RoundBox& box) : rows_(box) {}
     RowSpan operator()(std::int64_t y) {
-        if (box_.Empty() || y < box_.t || y >= box_.b)
-            return RowSpan{};
-        const std::int64_t k = Mirror(y) - first_;
-        if (k < 0 || k >= std::int64_t(rows_.size()))
-            return BoxRowSpan(box_, y);
-        if (!known_[std::size_t(k)]) {
-            rows_[std::size_t(k)] = BoxRowSpan(box_, y);
-            known_[std::size_t(k)] = true;
-        }
-        return rows_[std::size_t(k)];
+        RowSpan r;
+        return rows_.Row(y, r.x0, r.x1) ? r : RowSpan{};
     }
 
   private:
-    // Rows from the nearer of the top and bottom edges.
-    std::int64_t Mirror(std::int64_t y) const { return std::min(y - box_.t, box_.b - 1 - y); }
-
-    RoundBox box_;
-    std::int64_t first_ = 0;
-    std::vector<RowSpan> rows_;
-    std::vector<bool> known_;
+    BoxRowStepper rows_;
 };
 
 // Rectangle, RoundRect and Ellipse with a null, thin solid or wide pen, row by row: each row's
@@ -271,7 +243,7 @@ bool DrawBoxRows(DeviceContext& dc, const RoundBox& box, const PenPaint& pen,
     };
     if (pen.null) {
         const RoundBox inside = GrowBox(box, 0, 0, -1, -1);
-        BoxRows rowOf(inside, top, bottom);
+        BoxRows rowOf(inside);
         rows(inside, [&](std::int64_t y) {
             const RowSpan r = rowOf(y);
             write(fill, y, r.x0, r.x1);
@@ -280,7 +252,7 @@ bool DrawBoxRows(DeviceContext& dc, const RoundBox& box, const PenPaint& pen,
     }
     if (pen.Wide()) {
         const Ring ring = WideRing(box, pen);
-        BoxRows outerOf(ring.outer, top, bottom), innerOf(ring.inner, top, bottom);
+        BoxRows outerOf(ring.outer), innerOf(ring.inner);
         rows(ring.outer, [&](std::int64_t y) {
             const RowSpan o = outerOf(y), i = innerOf(y);
             if (o.Empty() && i.Empty())
@@ -297,7 +269,7 @@ bool DrawBoxRows(DeviceContext& dc, const RoundBox& box, const PenPaint& pen,
     }
     // A pixel of a row is inside when its row neighbours and the pixels above and below it are
     // in the box; the others are the outline. Each row is computed once, as the middle of three.
-    BoxRows rowOf(box, top, bottom);
+    BoxRows rowOf(box);
     RowSpan above = rowOf(std::max(box.t, top) - 1);
     RowSpan here = rowOf(std::max(box.t, top));
     rows(box, [&](std::int64_t y) {
