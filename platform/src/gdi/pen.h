@@ -69,6 +69,9 @@ struct Stroke {
 // axis round towards a.
 template <class F>
 void ForLinePixels(SPoint a, SPoint b, const RECT& bounds, F&& f);
+// ForLinePixels inlined into its caller, for loops that write pixels.
+template <class F>
+void ForLinePixelsInline(SPoint a, SPoint b, const RECT& bounds, F&& f);
 
 // Adds the cosmetic line a -> b (end excluded) to the stroke, dash step i + phase deciding on/off.
 // Returns the number of steps of the line.
@@ -128,6 +131,12 @@ inline Wide ISqrtBelow(Wide v) {
 
 template <class F>
 void ForLinePixels(SPoint a, SPoint b, const RECT& bounds, F&& f) {
+    ForLinePixelsInline(a, b, bounds, f);
+}
+
+template <class F>
+[[gnu::always_inline]] inline void ForLinePixelsInline(SPoint a, SPoint b, const RECT& bounds,
+                                                       F&& f) {
     std::int64_t dx = b.x - a.x, dy = b.y - a.y;
     std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
     std::int64_t n = adx > ady ? adx : ady;

@@ -30,13 +30,17 @@ DashBits DashBitsOf(const DashPattern& dash) {
 }
 
 // Calls f(x, y, step) for the pixels of every segment of the path inside the bounds, the step
-// counted along the whole path as the dash pattern runs on from one segment to the next.
+// counted along the whole path as the dash pattern runs on from one segment to the next. Inlined
+// with the line stepping into the writer, so that the pixel writes' loop keeps its state in
+// registers.
 template <class At, class F>
-void ForPathPixels(std::size_t n, At&& at, const RECT& bounds, F&& f) {
+[[gnu::always_inline]] inline void ForPathPixels(std::size_t n, At&& at, const RECT& bounds,
+                                                 F&& f) {
     std::int64_t phase = 0;
     for (std::size_t i = 0; i + 1 < n; ++i) {
         const SPoint a = at(i), b = at(i + 1);
-        ForLinePixels(a, b, bounds, [&](int x, int y, std::int64_t s) { f(x, y, phase + s); });
+        ForLinePixelsInline(a, b, bounds,
+                            [&](int x, int y, std::int64_t s) { f(x, y, phase + s); });
         const std::int64_t dx = b.x - a.x, dy = b.y - a.y;
         phase += std::max(dx < 0 ? -dx : dx, dy < 0 ? -dy : dy);
     }
