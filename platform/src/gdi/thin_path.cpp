@@ -14,17 +14,19 @@ namespace {
 // the collecting path instead.
 constexpr std::size_t kMaxMarkWords = std::size_t(1) << 17;  // 1 MiB, 8 Mi pixels
 
-// The dash pattern as a bit per step of its period: bit k set when step k is on a dash.
+// The dash pattern as a bit per step of its period (at most 64): bit k set when step k is on a
+// dash.
 struct DashBits {
     std::uint64_t on = 0;
-    int period = 1;
+    std::int64_t period = 1;
 };
 DashBits DashBitsOf(const DashPattern& dash) {
     DashBits b;
     b.period = dash.period;
-    for (int k = 0; k < dash.period; ++k) {
-        if (dash.On(k))
-            b.on |= std::uint64_t(1) << k;
+    int k = 0;
+    for (int r = 0; r < dash.count; k += dash.runs[r], ++r) {
+        if (r % 2 == 0)  // the runs alternate on and off, starting on
+            b.on |= ((std::uint64_t(1) << dash.runs[r]) - 1) << k;
     }
     return b;
 }
@@ -68,10 +70,13 @@ void WritePath(Bitmap& s, const Region& clip, bool clipIsBounds, std::size_t n, 
     const int left = bounds.left, top = bounds.top;
     const DstMap onMap = paint.on, gapMap = paint.gap;
     const bool dashes = paint.dashes, gaps = paint.gaps;
+    // Without marks every pixel of the path is written: the gaps through the identity when they
+    // are not painted, the map picked without a branch.
+    const Pixel keep[2] = {gaps ? gapMap.keep : ~Pixel(0), onMap.keep};
+    const Pixel flip[2] = {gaps ? gapMap.flip : Pixel(0), onMap.flip};
     // Steps come one after another within a segment: the position in the pattern follows them
     // without a division.
-    std::int64_t expected = -1;
-    int pos = 0;
+    std::int64_t expected = -1, pos = 0;
     ForPathPixels(n, at, bounds, [=, &clip, &expected, &pos](int x, int y, std::int64_t step) {
         DstMap map = onMap;
         if constexpr (kDashed) {
@@ -79,14 +84,15 @@ void WritePath(Bitmap& s, const Region& clip, bool clipIsBounds, std::size_t n, 
                 if (++pos == dash.period)
                     pos = 0;
             } else {
-                pos = int(step % dash.period);
+                pos = step % dash.period;
             }
             expected = step + 1;
-            const bool on = (dash.on >> pos) & 1u;
-            if (on ? !dashes : !gaps)
-                return;
-            if (!on)
-                map = gapMap;
+            const unsigned on = (dash.on >> pos) & 1u;
+            if constexpr (kOnce) {
+                if (on ? !dashes : !gaps)
+                    return;
+            }
+            map = DstMap{keep[on], flip[on]};
         }
         if constexpr (kOnce) {
             const std::size_t bit = std::size_t(x - left);
