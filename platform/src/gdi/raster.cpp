@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 #include <utility>
 
 namespace platform::gdi {
@@ -133,6 +134,9 @@ constexpr std::array<Rop3Fn, 256> kRop3Fns = MakeRop3Fns(std::make_index_sequenc
 
 using Quad = Pixel __attribute__((vector_size(16)));
 
+// Runs of at least this many pixels are filled by the C library.
+constexpr std::size_t kLongFill = 256;
+
 }  // namespace
 
 const Rop3Fn& Rop3FnOf(unsigned index) {
@@ -140,6 +144,13 @@ const Rop3Fn& Rop3FnOf(unsigned index) {
 }
 
 void FillPixels(Pixel* d, std::size_t n, Pixel v) {
+    // Long runs: the C library's fill of 32-bit units, which takes the widest stores the
+    // processor has.
+    static_assert(sizeof(wchar_t) == sizeof(Pixel));
+    if (n >= kLongFill) {
+        std::wmemset(reinterpret_cast<wchar_t*>(d), static_cast<wchar_t>(v), n);
+        return;
+    }
     // Single pixels up to a 16-byte boundary, then aligned stores, 64 bytes a step.
     for (; n > 0 && (reinterpret_cast<std::uintptr_t>(d) & 15u) != 0; --n) *d++ = v;
     Pixel* const a = static_cast<Pixel*>(__builtin_assume_aligned(d, 16));

@@ -107,7 +107,7 @@ struct RowMaps {
         flip[k] = m.flip;
     }
 };
-// Fills n pixels with one value, 16 bytes a store.
+// Fills n pixels with one value.
 void FillPixels(Pixel* d, std::size_t n, Pixel v);
 // d[i] = maps[i & 7](d[i]) for i in [0, n).
 void MapPixels(Pixel* d, int n, const RowMaps& maps);
