@@ -200,19 +200,7 @@ SpanRop2Writer::SpanRop2Writer(DeviceContext& dc, const BrushPaint& brush, int r
         solidMaps_.Fill(Rop2Map(rop2, brush.solidPixel));
 }
 
-void SpanRop2Writer::operator()(int y, int x0, int x1) const {
-    if (!surface_)
-        return;
-    if (simpleClip_) {
-        // One rectangle: no search for the row's bands.
-        if (y < clipBox_.top || y >= clipBox_.bottom)
-            return;
-        x0 = std::max(x0, int(clipBox_.left));
-        x1 = std::min(x1, int(clipBox_.right));
-        if (x0 < x1)
-            Write(surface_->Row(y), y, x0, x1);
-        return;
-    }
+void SpanRop2Writer::WriteClipped(int y, int x0, int x1) const {
     Pixel* row = nullptr;
     ForClippedSpans(*clip_, y, x0, x1, [&](int a, int e) {
         if (!row)

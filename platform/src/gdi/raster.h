@@ -2,6 +2,7 @@
 // pixel and span writes. All coordinates here are surface coordinates.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 
 #include "gdi/dc.h"
@@ -179,11 +180,27 @@ void SpanRop2(DeviceContext& dc, int y, int x0, int x1, const BrushPaint& brush,
 class SpanRop2Writer {
   public:
     SpanRop2Writer(DeviceContext& dc, const BrushPaint& brush, int rop2);
-    void operator()(int y, int x0, int x1) const;
+    void operator()(int y, int x0, int x1) const {
+        if (!surface_)
+            return;
+        if (!simpleClip_) {
+            WriteClipped(y, x0, x1);
+            return;
+        }
+        // One rectangle: no search for the row's bands.
+        if (y < clipBox_.top || y >= clipBox_.bottom)
+            return;
+        x0 = std::max(x0, int(clipBox_.left));
+        x1 = std::min(x1, int(clipBox_.right));
+        if (x0 < x1)
+            Write(surface_->Row(y), y, x0, x1);
+    }
 
   private:
     // Writes the span [a, e) of the row, inside the clip.
     void Write(Pixel* row, int y, int a, int e) const;
+    // Writes the parts of the span inside a clip of several rectangles.
+    void WriteClipped(int y, int x0, int x1) const;
 
     Bitmap* surface_;  // null when nothing is drawn
     const Region* clip_ = nullptr;
