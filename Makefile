@@ -4,6 +4,7 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+# The start directory holds the installed laboratory only; the build tree stays beside it.
 STARTDIR   ?= $(CURDIR)/$(BUILD)/lab
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 20

@@ -186,11 +186,45 @@ void BM_LineTo1000(benchmark::State& state) {
 }
 BENCHMARK(BM_LineTo1000);
 
-// Dotted: the stroke's pixels collected first, then written.
+// The dash styles, gaps in the background colour: written straight onto the surface as well,
+// the pattern followed step by step.
 void BM_LineTo1000Dotted(benchmark::State& state) {
     LineTo1000(state, PS_DOT);
 }
 BENCHMARK(BM_LineTo1000Dotted);
+
+void BM_LineTo1000Dashed(benchmark::State& state) {
+    LineTo1000(state, PS_DASH);
+}
+BENCHMARK(BM_LineTo1000Dashed);
+
+void BM_LineTo1000DashDot(benchmark::State& state) {
+    LineTo1000(state, PS_DASHDOT);
+}
+BENCHMARK(BM_LineTo1000DashDot);
+
+void BM_LineTo1000DashDotDot(benchmark::State& state) {
+    LineTo1000(state, PS_DASHDOTDOT);
+}
+BENCHMARK(BM_LineTo1000DashDotDot);
+
+// One dotted Polyline through the same points: the dashes, then the gaps no dash covers, each
+// pixel once.
+void BM_Polyline1000Dotted(benchmark::State& state) {
+    Surface dst(0xFFFFFF);
+    HPEN pen = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
+    HGDIOBJ old = SelectObject(dst.dc(), pen);
+    std::vector<POINT> pts(1001);
+    for (int i = 0; i < 1000; ++i) pts[std::size_t(i) + 1] = POINT{(i * 37) % kW, (i * 53) % kH};
+    for (auto _ : state) {
+        Polyline(dst.dc(), pts.data(), int(pts.size()));
+        benchmark::ClobberMemory();
+    }
+    SelectObject(dst.dc(), old);
+    DeleteObject(pen);
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_Polyline1000Dotted);
 
 // One Polyline through the same 1000 points in R2_XORPEN, which touches shared pixels once.
 void BM_Polyline1000Xor(benchmark::State& state) {
@@ -210,6 +244,20 @@ void BM_Polyline1000Xor(benchmark::State& state) {
 }
 BENCHMARK(BM_Polyline1000Xor);
 
+// The box of BM_Ellipse filled, to compare the ellipse with.
+void BM_FillRectEllipseBox(benchmark::State& state) {
+    Surface dst(0xFFFFFF);
+    HBRUSH brush = CreateSolidBrush(RGB(0x80, 0xC0, 0xFF));
+    RECT rc{10, 10, kW - 10, kH - 10};
+    for (auto _ : state) {
+        FillRect(dst.dc(), &rc, brush);
+        benchmark::ClobberMemory();
+    }
+    DeleteObject(brush);
+}
+BENCHMARK(BM_FillRectEllipseBox);
+
+// A solid outline and a solid brush: written row by row.
 void BM_Ellipse(benchmark::State& state) {
     Surface dst(0xFFFFFF);
     HBRUSH brush = CreateSolidBrush(RGB(0x80, 0xC0, 0xFF));

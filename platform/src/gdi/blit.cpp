@@ -14,10 +14,30 @@ constexpr Pixel kAllBits = 0xFFFFFFu;
 
 using Wide = Pixel __attribute__((vector_size(16)));
 
-// d[i] = op(d[i], s[i]) four pixels at a time.
+// d[i] = op(d[i], s[i]), sixteen pixels a step so that the loop's own work stays small beside
+// the memory traffic.
 template <class Op>
 void MergePixels(Pixel* d, const Pixel* s, int n, Op op) {
     int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        Wide a0, a1, a2, a3, b0, b1, b2, b3;
+        std::memcpy(&a0, d + i, 16);
+        std::memcpy(&a1, d + i + 4, 16);
+        std::memcpy(&a2, d + i + 8, 16);
+        std::memcpy(&a3, d + i + 12, 16);
+        std::memcpy(&b0, s + i, 16);
+        std::memcpy(&b1, s + i + 4, 16);
+        std::memcpy(&b2, s + i + 8, 16);
+        std::memcpy(&b3, s + i + 12, 16);
+        a0 = op(a0, b0);
+        a1 = op(a1, b1);
+        a2 = op(a2, b2);
+        a3 = op(a3, b3);
+        std::memcpy(d + i, &a0, 16);
+        std::memcpy(d + i + 4, &a1, 16);
+        std::memcpy(d + i + 8, &a2, 16);
+        std::memcpy(d + i + 12, &a3, 16);
+    }
     for (; i + 4 <= n; i += 4) {
         Wide a, b;
         std::memcpy(&a, d + i, 16);
@@ -254,9 +274,16 @@ void FillRectRop3(DeviceContext& dc, const RECT& rc, const BrushPaint& brush, un
         return;
     if (Rop3UsesPattern(rop3Index) && brush.null)
         return;
+    const bool solidCopy = rop3Index == 0xF0 && brush.solid;  // PATCOPY
     dc.EffectiveClip().ForEachRect([&](RECT r) {
         if (!IntersectInto(r, rc))
             return;
+        if (solidCopy && r.left == 0 && r.right == ds->width) {
+            // Whole rows lie end to end: one run.
+            FillPixels(ds->Row(r.top), std::size_t(r.right) * std::size_t(r.bottom - r.top),
+                       brush.solidPixel);
+            return;
+        }
         for (int yy = r.top; yy < r.bottom; ++yy) {
             CombineRow(ds->Row(yy) + r.left, nullptr, r.right - r.left, r.left, yy, brush,
                        rop3Index);

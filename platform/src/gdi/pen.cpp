@@ -96,6 +96,14 @@ PenPaint RealizeSelectedPen(const DeviceContext& dc) {
 Wide ISqrtFloor(Wide v) {
     if (v <= 0)
         return 0;
+    if (v < (Wide(1) << 52)) {
+        // A double holds v exactly and its root to within one; the checks stay in 64 bits.
+        const std::int64_t n = std::int64_t(v);
+        std::int64_t s = std::int64_t(std::sqrt(double(n)));
+        while (s > 0 && s * s > n) --s;
+        while ((s + 1) * (s + 1) <= n) ++s;
+        return s;
+    }
     // The estimate is within one of the root; below 2^62 a double gives it without conversions
     // through 128 bits.
     Wide s = v < (Wide(1) << 62) ? Wide(std::int64_t(std::sqrt(double(std::int64_t(v)))))
@@ -191,14 +199,6 @@ void AddPathStroke(Stroke& stroke, const PenPaint& pen, const std::vector<SPoint
 
 namespace {
 
-BrushPaint SolidPaint(Pixel p) {
-    BrushPaint bp;
-    bp.null = false;
-    bp.solid = true;
-    bp.solidPixel = p;
-    return bp;
-}
-
 void WriteSpans(DeviceContext& dc, SpanSet& set, const BrushPaint& paint) {
     if (paint.null)
         return;
@@ -212,9 +212,9 @@ void WriteStroke(DeviceContext& dc, Stroke& stroke, const PenPaint& pen) {
     if (pen.null)
         return;
     stroke.Finish();
-    WriteSpans(dc, stroke.on, SolidPaint(pen.pixel));
+    WriteSpans(dc, stroke.on, SolidBrushPaint(pen.pixel));
     if (pen.paintGaps)
-        WriteSpans(dc, stroke.gaps, SolidPaint(pen.gapPixel));
+        WriteSpans(dc, stroke.gaps, SolidBrushPaint(pen.gapPixel));
 }
 
 void WriteFill(DeviceContext& dc, SpanSet& fill, const BrushPaint& brush) {

@@ -69,6 +69,9 @@ struct Stroke {
 // axis round towards a.
 template <class F>
 void ForLinePixels(SPoint a, SPoint b, const RECT& bounds, F&& f);
+// ForLinePixels inlined into its caller, for loops that write pixels.
+template <class F>
+void ForLinePixelsInline(SPoint a, SPoint b, const RECT& bounds, F&& f);
 
 // Adds the cosmetic line a -> b (end excluded) to the stroke, dash step i + phase deciding on/off.
 // Returns the number of steps of the line.
@@ -87,17 +90,13 @@ void AddWideSegment(SpanSet& out, SPoint a, SPoint b, int width, const RECT& bou
 void AddPathStroke(Stroke& stroke, const PenPaint& pen, const std::vector<SPoint>& pts, bool closed,
                    const RECT& bounds, std::int64_t& phase);
 
-// Whether the pen draws one-pixel solid lines, which DrawThinPath draws.
-inline bool ThinSolid(const PenPaint& pen) {
-    return !pen.null && !pen.Wide() && pen.dash.Solid();
-}
-
-// Draws the open path through pts[0..n), shifted by offset into surface coordinates, with a thin
-// solid pen straight onto the surface through the DC's ROP2 mode and effective clip: the pixels
-// and results of AddPathStroke followed by WriteStroke, without collecting the pixels. A path of
-// several segments through a mode that is not idempotent (R2_XORPEN, R2_NOT...) writes each
-// pixel once, marking them in a buffer of the thread. Returns false, drawing nothing, when the
-// pen is not ThinSolid.
+// Draws the open path through pts[0..n), shifted by offset into surface coordinates, with a
+// cosmetic pen straight onto the surface through the DC's ROP2 mode and effective clip: the
+// pixels and results of AddPathStroke followed by WriteStroke, without collecting the pixels. A
+// path of several segments that could reach a pixel twice with different results (a mode that
+// is not idempotent, R2_XORPEN, R2_NOT..., or dash gaps painted in the background colour) writes
+// each pixel once, marking them in a buffer of the thread. Returns false, drawing nothing, for
+// wide and null pens and for clips too large for the marks.
 bool DrawThinPath(DeviceContext& dc, const PenPaint& pen, const POINT* pts, std::size_t n,
                   SPoint offset);
 
@@ -132,6 +131,12 @@ inline Wide ISqrtBelow(Wide v) {
 
 template <class F>
 void ForLinePixels(SPoint a, SPoint b, const RECT& bounds, F&& f) {
+    ForLinePixelsInline(a, b, bounds, f);
+}
+
+template <class F>
+[[gnu::always_inline]] inline void ForLinePixelsInline(SPoint a, SPoint b, const RECT& bounds,
+                                                       F&& f) {
     std::int64_t dx = b.x - a.x, dy = b.y - a.y;
     std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
     std::int64_t n = adx > ady ? adx : ady;

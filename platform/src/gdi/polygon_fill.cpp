@@ -11,16 +11,25 @@ std::int64_t ClampCoord(std::int64_t v) {
     return std::clamp(v, -kBoxCoordLimit, kBoxCoordLimit);
 }
 
-// Inset from each side of row j (0 <= j < eh / 2) of the ellipse inscribed in an ew x eh box:
-// the row holds the pixel centres strictly inside the ellipse, and at least its middle pixel or
-// two, so that the ellipse reaches the top and bottom of its box.
-std::int64_t CornerInset(std::int64_t ew, std::int64_t eh, std::int64_t j) {
+// Boxes up to this size keep the corner arithmetic in 64 bits.
+constexpr std::int64_t kNarrowBox = std::int64_t(1) << 15;
+
+// The doubled half width M of row j (0 <= j < eh / 2) of the ellipse inscribed in an ew x eh
+// box: the largest M of the parity of ew - 1 with M^2 eh^2 + Y^2 ew^2 < ew^2 eh^2, Y = 2j + 1 - eh,
+// and at least that parity's least value (0 or 1). The row covers (ew - 1 - M) / 2 pixels less
+// than the box on each side.
+Wide HalfWidth(std::int64_t ew, std::int64_t eh, std::int64_t j) {
     // Doubled coordinates about the ellipse centre: X = 2x + 1 - ew, Y = 2j + 1 - eh;
     // inside when X^2 eh^2 + Y^2 ew^2 < ew^2 eh^2.
     Wide a = ew, b = eh, y = Wide(2) * j + 1 - eh;
-    Wide k = a * a * (b * b - y * y);
     Wide m = -1;
-    if (k > 0) {
+    if (ew <= kNarrowBox && eh <= kNarrowBox) {
+        // |Y| <= eh: every product stays below 2^60.
+        const std::int64_t y64 = std::int64_t(y);
+        const std::int64_t k = ew * ew * (eh * eh - y64 * y64);
+        if (k > 0)
+            m = ISqrtFloor((k - 1) / (eh * eh));
+    } else if (Wide k = a * a * (b * b - y * y); k > 0) {
         // Most boxes keep the quotient in 64 bits.
         const Wide bb = b * b;
         const Wide limit = Wide(1) << 62;
@@ -32,7 +41,14 @@ std::int64_t CornerInset(std::int64_t ew, std::int64_t eh, std::int64_t j) {
         --m;  // X has the parity of ew - 1
     if (m < 0)
         m = (ew - 1) & 1;
-    return std::int64_t((Wide(ew) - 1 - m) / 2);
+    return m;
+}
+
+// Inset from each side of row j (0 <= j < eh / 2) of the ellipse inscribed in an ew x eh box:
+// the row holds the pixel centres strictly inside the ellipse, and at least its middle pixel or
+// two, so that the ellipse reaches the top and bottom of its box.
+std::int64_t CornerInset(std::int64_t ew, std::int64_t eh, std::int64_t j) {
+    return std::int64_t((Wide(ew) - 1 - HalfWidth(ew, eh, j)) / 2);
 }
 
 const RECT kRegionBounds{-65536, -65536, 65536, 65536};
@@ -98,12 +114,44 @@ bool BoxRow(const RoundBox& box, std::int64_t y, std::int64_t& x0, std::int64_t&
     return x0 < x1;
 }
 
+bool BoxRowStepper::Row(std::int64_t y, std::int64_t& x0, std::int64_t& x1) {
+    const RoundBox& box = box_;
+    if (box.Empty() || y < box.t || y >= box.b)
+        return false;
+    const std::int64_t ew = box.ew, eh = box.eh;
+    const std::int64_t j = std::min(y - box.t, box.b - 1 - y);
+    std::int64_t inset = 0;
+    if (ew > 0 && eh > 0 && j < (eh - 1) / 2) {
+        if (ew > kNarrowBox || eh > kNarrowBox || j_ < 0 || j > j_ + 1 || j < j_ - 1) {
+            m_ = std::int64_t(HalfWidth(ew, eh, j));
+        } else if (j != j_) {
+            // The half width grows towards the middle rows and shrinks away from them, by steps
+            // of two within its parity, never below the parity's least value.
+            const std::int64_t yy = 2 * j + 1 - eh;
+            const std::int64_t rest = ew * ew * (eh * eh - yy * yy);
+            auto inside = [&](std::int64_t m) { return m * m * eh * eh < rest; };
+            const std::int64_t least = (ew - 1) & 1;
+            if (j > j_) {
+                while (inside(m_ + 2)) m_ += 2;
+            } else {
+                while (m_ > least && !inside(m_)) m_ -= 2;
+            }
+        }
+        j_ = j;
+        inset = (ew - 1 - m_) / 2;
+    }
+    x0 = box.l + inset;
+    x1 = box.r - inset;
+    return x0 < x1;
+}
+
 void AddBoxFill(SpanSet& out, const RoundBox& box, const RECT& bounds) {
     std::int64_t y0 = std::max<std::int64_t>(box.t, bounds.top);
     std::int64_t y1 = std::min<std::int64_t>(box.b, bounds.bottom);
+    BoxRowStepper rows(box);
     for (std::int64_t y = y0; y < y1; ++y) {
         std::int64_t a, e;
-        if (!BoxRow(box, y, a, e))
+        if (!rows.Row(y, a, e))
             continue;
         a = std::max<std::int64_t>(a, bounds.left);
         e = std::min<std::int64_t>(e, bounds.right);

@@ -36,6 +36,19 @@ RoundBox GrowBox(const RoundBox& box, std::int64_t left, std::int64_t top, std::
 
 // The pixels [x0, x1) of row y inside the box; false when the row is empty.
 bool BoxRow(const RoundBox& box, std::int64_t y, std::int64_t& x0, std::int64_t& x1);
+// The rows of a box as BoxRow gives them, for rows asked for in turn (y, y + 1, ...): the
+// corners' insets step from one row to the next instead of each taking a root.
+class BoxRowStepper {
+  public:
+    explicit BoxRowStepper(const RoundBox& box) : box_(box) {}
+    bool Row(std::int64_t y, std::int64_t& x0, std::int64_t& x1);
+
+  private:
+    RoundBox box_;
+    std::int64_t j_ = -1;  // the corner row of the last inset found, -1 before the first
+    std::int64_t m_ = 0;   // its doubled half width
+};
+
 // Adds the box's pixels inside bounds.
 void AddBoxFill(SpanSet& out, const RoundBox& box, const RECT& bounds);
 // Adds the box's boundary: its pixels with a 4-neighbour outside it (a one pixel outline).

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
+#include <cwchar>
 #include <utility>
 
 namespace platform::gdi {
@@ -132,23 +134,36 @@ constexpr std::array<Rop3Fn, 256> kRop3Fns = MakeRop3Fns(std::make_index_sequenc
 
 using Quad = Pixel __attribute__((vector_size(16)));
 
+// Runs of at least this many pixels are filled by the C library.
+constexpr std::size_t kLongFill = 256;
+
 }  // namespace
 
 const Rop3Fn& Rop3FnOf(unsigned index) {
     return kRop3Fns[index & 0xFFu];
 }
 
-void FillPixels(Pixel* d, int n, Pixel v) {
-    const Quad w = {v, v, v, v};
-    int i = 0;
-    for (; i + 16 <= n; i += 16) {
-        std::memcpy(d + i, &w, 16);
-        std::memcpy(d + i + 4, &w, 16);
-        std::memcpy(d + i + 8, &w, 16);
-        std::memcpy(d + i + 12, &w, 16);
+void FillPixels(Pixel* d, std::size_t n, Pixel v) {
+    // Long runs: the C library's fill of 32-bit units, which takes the widest stores the
+    // processor has.
+    static_assert(sizeof(wchar_t) == sizeof(Pixel));
+    if (n >= kLongFill) {
+        std::wmemset(reinterpret_cast<wchar_t*>(d), static_cast<wchar_t>(v), n);
+        return;
     }
-    for (; i + 4 <= n; i += 4) std::memcpy(d + i, &w, 16);
-    for (; i < n; ++i) d[i] = v;
+    // Single pixels up to a 16-byte boundary, then aligned stores, 64 bytes a step.
+    for (; n > 0 && (reinterpret_cast<std::uintptr_t>(d) & 15u) != 0; --n) *d++ = v;
+    Pixel* const a = static_cast<Pixel*>(__builtin_assume_aligned(d, 16));
+    const Quad w = {v, v, v, v};
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        std::memcpy(a + i, &w, 16);
+        std::memcpy(a + i + 4, &w, 16);
+        std::memcpy(a + i + 8, &w, 16);
+        std::memcpy(a + i + 12, &w, 16);
+    }
+    for (; i + 4 <= n; i += 4) std::memcpy(a + i, &w, 16);
+    for (; i < n; ++i) a[i] = v;
 }
 
 void MapPixels(Pixel* d, int n, const RowMaps& maps) {
@@ -177,40 +192,44 @@ SpanRop2Writer::SpanRop2Writer(DeviceContext& dc, const BrushPaint& brush, int r
     if (!surface_)
         return;
     clip_ = &dc.EffectiveClip();
+    simpleClip_ = clip_->Kind() == SIMPLEREGION;
+    clipBox_ = clip_->Bounds();
     mono_ = surface_->Mono();
     fill_ = brush.solid && rop2 == R2_COPYPEN;
     if (brush.solid)
         solidMaps_.Fill(Rop2Map(rop2, brush.solidPixel));
 }
 
-void SpanRop2Writer::operator()(int y, int x0, int x1) const {
-    if (!surface_)
-        return;
+void SpanRop2Writer::WriteClipped(int y, int x0, int x1) const {
     Pixel* row = nullptr;
     ForClippedSpans(*clip_, y, x0, x1, [&](int a, int e) {
         if (!row)
             row = surface_->Row(y);
-        if (fill_) {
-            FillPixels(row + a, e - a, brush_.solidPixel);
-            return;
-        }
-        if (mono_) {
-            for (int x = a; x < e; ++x) {
-                if (!brush_.OpaqueAt(x, y))
-                    continue;
-                Pixel v = ApplyRop2(rop2_, brush_.At(x, y), row[x]);
-                row[x] = v ? kWhitePixel : kBlackPixel;
-            }
-            return;
-        }
-        if (brush_.solid) {
-            MapPixels(row + a, e - a, solidMaps_);
-            return;
-        }
-        const int rop2 = rop2_;
-        MapPixels(row + a, e - a,
-                  BrushRowMaps(brush_, a, y, [rop2](Pixel p) { return Rop2Map(rop2, p); }));
+        Write(row, y, a, e);
     });
+}
+
+void SpanRop2Writer::Write(Pixel* row, int y, int a, int e) const {
+    if (fill_) {
+        FillPixels(row + a, e - a, brush_.solidPixel);
+        return;
+    }
+    if (mono_) {
+        for (int x = a; x < e; ++x) {
+            if (!brush_.OpaqueAt(x, y))
+                continue;
+            Pixel v = ApplyRop2(rop2_, brush_.At(x, y), row[x]);
+            row[x] = v ? kWhitePixel : kBlackPixel;
+        }
+        return;
+    }
+    if (brush_.solid) {
+        MapPixels(row + a, e - a, solidMaps_);
+        return;
+    }
+    const int rop2 = rop2_;
+    MapPixels(row + a, e - a,
+              BrushRowMaps(brush_, a, y, [rop2](Pixel p) { return Rop2Map(rop2, p); }));
 }
 
 void SpanRop2(DeviceContext& dc, int y, int x0, int x1, const BrushPaint& brush, int rop2) {

@@ -2,6 +2,9 @@
 // pixel and span writes. All coordinates here are surface coordinates.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+
 #include "gdi/dc.h"
 
 namespace platform::gdi {
@@ -105,8 +108,8 @@ struct RowMaps {
         flip[k] = m.flip;
     }
 };
-// Fills n pixels with one value, 16 bytes a store.
-void FillPixels(Pixel* d, int n, Pixel v);
+// Fills n pixels with one value.
+void FillPixels(Pixel* d, std::size_t n, Pixel v);
 // d[i] = maps[i & 7](d[i]) for i in [0, n).
 void MapPixels(Pixel* d, int n, const RowMaps& maps);
 constexpr bool Rop3UsesSource(unsigned i) {
@@ -140,6 +143,14 @@ struct BrushPaint {
     }
 };
 BrushPaint RealizeBrush(const DeviceContext& dc, const Brush* brush);
+// A solid brush of one surface pixel, as pens paint.
+inline BrushPaint SolidBrushPaint(Pixel p) {
+    BrushPaint bp;
+    bp.null = false;
+    bp.solid = true;
+    bp.solidPixel = p;
+    return bp;
+}
 
 // The maps of the brush's pixels x .. x + 7 of row y, mapOf(pixel) giving the map of a brush
 // pixel; transparent hatch gaps keep the destination.
@@ -169,11 +180,32 @@ void SpanRop2(DeviceContext& dc, int y, int x0, int x1, const BrushPaint& brush,
 class SpanRop2Writer {
   public:
     SpanRop2Writer(DeviceContext& dc, const BrushPaint& brush, int rop2);
-    void operator()(int y, int x0, int x1) const;
+    void operator()(int y, int x0, int x1) const {
+        if (!surface_)
+            return;
+        if (!simpleClip_) {
+            WriteClipped(y, x0, x1);
+            return;
+        }
+        // One rectangle: no search for the row's bands.
+        if (y < clipBox_.top || y >= clipBox_.bottom)
+            return;
+        x0 = std::max(x0, int(clipBox_.left));
+        x1 = std::min(x1, int(clipBox_.right));
+        if (x0 < x1)
+            Write(surface_->Row(y), y, x0, x1);
+    }
 
   private:
+    // Writes the span [a, e) of the row, inside the clip.
+    void Write(Pixel* row, int y, int a, int e) const;
+    // Writes the parts of the span inside a clip of several rectangles.
+    void WriteClipped(int y, int x0, int x1) const;
+
     Bitmap* surface_;  // null when nothing is drawn
     const Region* clip_ = nullptr;
+    bool simpleClip_ = false;  // the clip is the rectangle clipBox_
+    RECT clipBox_{};
     BrushPaint brush_;
     int rop2_;
     bool mono_ = false;

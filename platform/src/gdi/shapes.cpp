@@ -200,6 +200,102 @@ void Write(DeviceContext& dc, SpanSet& interior, Stroke& stroke, const PenPaint&
     WriteStroke(dc, stroke, pen);
 }
 
+// The pixels [x0, x1) of a row of a box.
+struct RowSpan {
+    std::int64_t x0 = 0, x1 = 0;
+    bool Empty() const { return x0 >= x1; }
+};
+// The rows of a box, asked for in turn.
+class BoxRows {
+  public:
+    explicit BoxRows(const RoundBox& box) : rows_(box) {}
+    RowSpan operator()(std::int64_t y) {
+        RowSpan r;
+        return rows_.Row(y, r.x0, r.x1) ? r : RowSpan{};
+    }
+
+  private:
+    BoxRowStepper rows_;
+};
+
+// Rectangle, RoundRect and Ellipse with a null, thin solid or wide pen, row by row: each row's
+// outline and inside go straight through the pen's and the brush's writers. The pixels are
+// those of AddBoxBoundary (or the wide ring) and AddBoxFill, disjoint, so that writing them row
+// by row gives what collecting them first does. False, drawing nothing, for dashed thin pens.
+bool DrawBoxRows(DeviceContext& dc, const RoundBox& box, const PenPaint& pen,
+                 const BrushPaint& brush, const RECT& bounds) {
+    if (!pen.null && !pen.Wide() && !pen.dash.Solid())
+        return false;
+    const SpanRop2Writer fill(dc, brush, dc.st.rop2);
+    const SpanRop2Writer stroke(dc, pen.null ? BrushPaint{} : SolidBrushPaint(pen.pixel),
+                                dc.st.rop2);
+    auto write = [&](const SpanRop2Writer& w, std::int64_t y, std::int64_t a, std::int64_t e) {
+        a = std::max<std::int64_t>(a, bounds.left);
+        e = std::min<std::int64_t>(e, bounds.right);
+        if (a < e)
+            w(int(y), int(a), int(e));
+    };
+    // The rows the shape covers, within the bounds.
+    const std::int64_t top = bounds.top, bottom = bounds.bottom;
+    auto rows = [&](const RoundBox& b, auto&& row) {
+        const std::int64_t y0 = std::max(b.t, top), y1 = std::min(b.b, bottom);
+        for (std::int64_t y = y0; y < y1; ++y) row(y);
+    };
+    if (pen.null) {
+        const RoundBox inside = GrowBox(box, 0, 0, -1, -1);
+        BoxRows rowOf(inside);
+        rows(inside, [&](std::int64_t y) {
+            const RowSpan r = rowOf(y);
+            write(fill, y, r.x0, r.x1);
+        });
+        return true;
+    }
+    if (pen.Wide()) {
+        const Ring ring = WideRing(box, pen);
+        BoxRows outerOf(ring.outer), innerOf(ring.inner);
+        rows(ring.outer, [&](std::int64_t y) {
+            const RowSpan o = outerOf(y), i = innerOf(y);
+            if (o.Empty() && i.Empty())
+                return;
+            if (i.Empty()) {
+                write(stroke, y, o.x0, o.x1);
+                return;
+            }
+            write(stroke, y, o.x0, std::min(o.x1, i.x0));
+            write(fill, y, i.x0, i.x1);
+            write(stroke, y, std::max(o.x0, i.x1), o.x1);
+        });
+        return true;
+    }
+    // A pixel of a row is inside when its row neighbours and the pixels above and below it are
+    // in the box; the others are the outline. Each row is computed once, as the middle of three.
+    BoxRows rowOf(box);
+    RowSpan above = rowOf(std::max(box.t, top) - 1);
+    RowSpan here = rowOf(std::max(box.t, top));
+    rows(box, [&](std::int64_t y) {
+        const RowSpan below = rowOf(y + 1);
+        if (!here.Empty()) {
+            std::int64_t ia = here.x0 + 1, ie = here.x1 - 1;
+            if (!above.Empty() && !below.Empty()) {
+                ia = std::max({ia, above.x0, below.x0});
+                ie = std::min({ie, above.x1, below.x1});
+            } else {
+                ia = ie = here.x0;
+            }
+            if (ia >= ie) {
+                write(stroke, y, here.x0, here.x1);
+            } else {
+                write(stroke, y, here.x0, ia);
+                write(fill, y, ia, ie);
+                write(stroke, y, ie, here.x1);
+            }
+        }
+        above = here;
+        here = below;
+    });
+    return true;
+}
+
 // Rectangle, RoundRect and Ellipse: the outline with the pen, the inside with the brush.
 BOOL DrawBox(HDC hdc, const RoundBox& logicalBox, bool ellipse, std::int64_t ew, std::int64_t eh) {
     DeviceContext* dc = FindDC(hdc);
@@ -217,25 +313,14 @@ BOOL DrawBox(HDC hdc, const RoundBox& logicalBox, bool ellipse, std::int64_t ew,
 
     PenPaint pen = RealizeSelectedPen(*dc);
     BrushPaint brush = RealizeSelectedBrush(*dc);
-    SpanSet interior;
+    if (DrawBoxRows(*dc, box, pen, brush, bounds))
+        return TRUE;
+    // A dashed outline: its pixels in order along it, split into dashes and gaps.
+    SpanSet outline, interior;
     Stroke stroke;
-    if (pen.null) {
-        AddBoxFill(interior, GrowBox(box, 0, 0, -1, -1), bounds);
-    } else if (!pen.Wide()) {
-        SpanSet outline;
-        AddBoxBoundary(outline, box, OutlineBounds(box, bounds, !pen.dash.Solid()));
-        if (pen.dash.Solid()) {
-            stroke.on = std::move(outline);
-        } else {
-            DashOutline(stroke, outline, CentreOf(box), Sweep{}, pen.dash);
-        }
-        AddBoxFill(interior, box, bounds);
-    } else {
-        Ring ring = WideRing(box, pen);
-        AddBoxFill(stroke.on, ring.outer, bounds);
-        AddBoxFill(interior, ring.inner, bounds);
-        stroke.on.Subtract(interior);
-    }
+    AddBoxBoundary(outline, box, OutlineBounds(box, bounds, true));
+    DashOutline(stroke, outline, CentreOf(box), Sweep{}, pen.dash);
+    AddBoxFill(interior, box, bounds);
     Write(*dc, interior, stroke, pen, brush);
     return TRUE;
 }

@@ -1,5 +1,6 @@
-// Thin solid lines drawn straight onto the surface against the stroke path (collect the pixels,
-// then write each once): every ROP2 mode, direction, clip shape, origin and surface depth.
+// Thin lines, solid and dashed, drawn straight onto the surface against the stroke path (collect
+// the pixels, then write each once): every ROP2 mode, direction, clip shape, origin, background
+// mode and surface depth.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,11 +50,16 @@ struct PenCase {
     const char* name;
     int style;
     int width;
+    int bkMode = OPAQUE;  // OPAQUE paints the dash gaps in the background colour
 };
 constexpr PenCase kPens[] = {{"solid", PS_SOLID, 1},
                              {"solid width 0", PS_SOLID, 0},
                              {"inside frame", PS_INSIDEFRAME, 1},
                              {"dotted", PS_DOT, 1},
+                             {"dotted transparent", PS_DOT, 1, TRANSPARENT},
+                             {"dashed", PS_DASH, 1},
+                             {"dash-dot transparent", PS_DASHDOT, 1, TRANSPARENT},
+                             {"dash-dot-dot", PS_DASHDOTDOT, 0},
                              {"wide", PS_SOLID, 3}};
 
 using gdi_test::ClipCase;
@@ -135,6 +141,7 @@ struct Pair {
         for (HDC dc : {fastDC, refDC}) {
             SelectObject(dc, pen);
             SetBkColor(dc, RGB(0x1E, 0xF0, 0x44));
+            SetBkMode(dc, p.bkMode);
             if (clip)
                 SelectClipRgn(dc, clip);
             SetViewportOrg(dc, o.viewportOrg.x, o.viewportOrg.y);

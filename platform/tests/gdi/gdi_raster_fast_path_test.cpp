@@ -2,6 +2,7 @@
 // per-pixel rule: every raster operation, brush kind, clip shape, pattern origin and surface depth.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <sstream>
@@ -359,6 +360,98 @@ TEST(RasterFastPath, FillRgnAndPaintRgnMatchTheRuleInEveryMode) {
                 }
             }
         }
+    }
+}
+
+TEST(RasterFastPath, WholeRowsAndLongRowsAtEveryAlignment) {
+    // Rows long enough for the wide steps of fills and merges, starting at every pixel of a
+    // 16-byte group; fills of whole surface rows, which run on from one row into the next, under
+    // clips that cover whole rows in some bands only.
+    constexpr int kLongW = 72, kLongH = 7;
+    struct ClipShape {
+        const char* name;
+        std::vector<RECT> rects;  // empty: no clip region
+    };
+    const ClipShape clips[] = {{"none", {}},
+                               {"whole rows and a part", {{0, 1, kLongW, 3}, {5, 3, 60, 5}}},
+                               {"whole rows apart", {{0, 0, kLongW, 2}, {0, 4, kLongW, 6}}}};
+    for (int bits : {32, 1}) {
+        Canvas dst(kLongW, kLongH, bits), src(kLongW, kLongH, bits);
+        FillNoise(src, 31u);
+        const std::vector<Pixel> source = PixelsOf(src);
+        const bool mono = bits == 1;
+        HBRUSH brush = CreateSolidBrush(RGB(0x4B, 0xD0, 0x17));
+        const Pixel brushPixel = mono ? MonoOf(RGB(0x4B, 0xD0, 0x17)) : 0x4BD017u;
+        for (const ClipShape& c : clips) {
+            std::vector<bool> inside(std::size_t(kLongW * kLongH), c.rects.empty());
+            HRGN clip = nullptr;
+            if (!c.rects.empty()) {
+                clip = CreateRectRgn(0, 0, 0, 0);
+                for (const RECT& r : c.rects) {
+                    HRGN part = CreateRectRgn(r.left, r.top, r.right, r.bottom);
+                    CombineRgn(clip, clip, part, RGN_OR);
+                    DeleteObject(part);
+                    for (int y = r.top; y < r.bottom; ++y)
+                        for (int x = r.left; x < r.right; ++x)
+                            inside[std::size_t(y * kLongW + x)] = true;
+                }
+            }
+            SelectClipRgn(dst.dc, clip);
+            // FillRect over whole rows (reaching past both sides) and over parts of rows.
+            const RECT fills[] = {
+                {-3, 0, kLongW + 9, kLongH}, {0, 2, kLongW, 5}, {-1, -4, kLongW, 1}, {3, 1, 70, 6}};
+            for (const RECT& rc : fills) {
+                FillNoise(dst, unsigned(rc.left * 7 + rc.top));
+                std::vector<Pixel> want = PixelsOf(dst);
+                FillRect(dst.dc, &rc, brush);
+                for (int y = std::max(0, int(rc.top)); y < std::min(kLongH, int(rc.bottom)); ++y)
+                    for (int x = std::max(0, int(rc.left)); x < std::min(kLongW, int(rc.right));
+                         ++x)
+                        if (inside[std::size_t(y * kLongW + x)])
+                            want[std::size_t(y * kLongW + x)] = brushPixel;
+                const std::string diff = FirstDifference(dst, want);
+                ASSERT_TRUE(diff.empty())
+                    << bits << "-bit, clip " << c.name << ", FillRect " << rc.left << "," << rc.top
+                    << "," << rc.right << "," << rc.bottom << ": " << diff;
+            }
+            // Transfers of every length from every start.
+            for (unsigned index : {0x88u, 0xEEu, 0x66u, 0x33u, 0x55u, 0x00u, 0xF0u}) {
+                SelectObject(dst.dc, brush);
+                for (int x0 = 0; x0 < 4; ++x0) {
+                    for (int w = 1; x0 + w <= kLongW; w += 3) {
+                        FillNoise(dst, unsigned(x0 * 131 + w));
+                        std::vector<Pixel> want = PixelsOf(dst);
+                        const DWORD rop = DWORD(index) << 16;
+                        if (Rop3UsesSource(index)) {
+                            BitBlt(dst.dc, x0, 1, w, 5, src.dc, kLongW - w - x0, 0, rop);
+                        } else {
+                            PatBlt(dst.dc, x0, 1, w, 5, rop);
+                        }
+                        for (int y = 1; y < 6; ++y) {
+                            for (int x = x0; x < x0 + w; ++x) {
+                                if (!inside[std::size_t(y * kLongW + x)])
+                                    continue;
+                                const Pixel s =
+                                    source[std::size_t((y - 1) * kLongW + x + kLongW - w - 2 * x0)];
+                                Pixel& d = want[std::size_t(y * kLongW + x)];
+                                d = Rop3Rule(index, brushPixel, s, d);
+                                if (mono)
+                                    d = d ? kWhitePixel : kBlackPixel;
+                            }
+                        }
+                        const std::string diff = FirstDifference(dst, want);
+                        ASSERT_TRUE(diff.empty())
+                            << bits << "-bit, clip " << c.name << ", rop 0x" << std::hex << index
+                            << std::dec << " x " << x0 << " width " << w << ": " << diff;
+                    }
+                }
+                SelectObject(dst.dc, GetStockObject(WHITE_BRUSH));
+            }
+            SelectClipRgn(dst.dc, nullptr);
+            if (clip)
+                DeleteObject(clip);
+        }
+        DeleteObject(brush);
     }
 }
 

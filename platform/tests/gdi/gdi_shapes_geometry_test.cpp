@@ -2,6 +2,7 @@
 // segments and span sets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -191,6 +192,45 @@ TEST(GdiShapesEllipseRows, BoundaryIsTheOnePixelOutline) {
         SpanSet s;
         AddBoxBoundary(s, c.box, kHuge);
         EXPECT_EQ(Picture(s, c.w, c.h), c.rows);
+    }
+}
+
+TEST(GdiShapesEllipseRows, SteppedRowsAreTheRowsOfTheBox) {
+    // Rows asked for downwards, upwards, from the middle and with jumps, against BoxRow: every
+    // small ellipse and corner size, and boxes too large to step.
+    std::vector<RoundBox> boxes;
+    for (int w = 1; w <= 34; ++w)
+        for (int h = 1; h <= 34; ++h) boxes.push_back(MakeEllipseBox(-3, 5, w - 3, h + 5));
+    for (int ew = 0; ew <= 20; ew += 3)
+        for (int eh = 1; eh <= 20; eh += 4) boxes.push_back(MakeRoundBox(0, 0, 21, 17, ew, eh));
+    boxes.push_back(MakeEllipseBox(-70000, -1000, 70000, 1000));
+    boxes.push_back(MakeEllipseBox(0, 0, 40000, 32768));
+    boxes.push_back(MakeRoundBox(-5, -40000, 5, 40000, 8, 50000));
+    for (const RoundBox& box : boxes) {
+        const std::int64_t h = box.b - box.t;
+        std::vector<std::vector<std::int64_t>> orders(4);
+        for (std::int64_t y = box.t - 2; y < box.b + 2; ++y) orders[0].push_back(y);
+        orders[1].assign(orders[0].rbegin(), orders[0].rend());
+        for (std::int64_t y = box.t + h / 2; y < box.b + 1; ++y) orders[2].push_back(y);
+        for (std::int64_t y = box.t; y < box.b; y += 3) orders[3].push_back(y);
+        for (std::int64_t y = box.b - 1; y >= box.t; y -= 2) orders[3].push_back(y);
+        if (h > 1000) {
+            for (auto& o : orders) o.resize(std::min<std::size_t>(o.size(), 300));
+        }
+        for (const auto& order : orders) {
+            BoxRowStepper rows(box);
+            for (std::int64_t y : order) {
+                std::int64_t a = 0, e = 0, wa = 0, we = 0;
+                const bool got = rows.Row(y, a, e), want = BoxRow(box, y, wa, we);
+                ASSERT_EQ(got, want)
+                    << "box " << box.l << "," << box.t << "," << box.r << "," << box.b
+                    << " corners " << box.ew << "," << box.eh << " row " << y;
+                if (want) {
+                    ASSERT_EQ(a, wa) << "box " << box.r - box.l << "x" << h << " row " << y;
+                    ASSERT_EQ(e, we) << "box " << box.r - box.l << "x" << h << " row " << y;
+                }
+            }
+        }
     }
 }
 
