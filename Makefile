@@ -42,12 +42,7 @@ install: build
 	cmake --install $(BUILD) --prefix $(STARTDIR) > /dev/null
 
 run: install
-	@if [ -x $(STARTDIR)/labdesk ]; then \
-	  cd $(STARTDIR) && ./labdesk; \
-	else \
-	  echo "The laboratory is installed in $(STARTDIR):"; ls $(STARTDIR); \
-	  echo "The manager program labdesk is not part of this build yet."; \
-	fi
+	cd $(STARTDIR) && ./labdesk
 
 test: install
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
