@@ -13,11 +13,11 @@ WERROR     ?= OFF
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev pkg-config python3 python3-fonttools \
             libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev libpixman-1-dev libpng-dev \
             fonts-liberation fonts-dejavu-core fonts-dejavu-extra libsdl2-dev xvfb xdotool \
-            libavformat-dev libavcodec-dev libswscale-dev libavutil-dev
+            libavformat-dev libavcodec-dev libswscale-dev libavutil-dev clang-format
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all setup configure build install run test test-sanitize fuzz bench clean
+.PHONY: all setup configure build install run test test-sanitize fuzz bench format format-check clean
 
 all: build
 
@@ -61,6 +61,13 @@ fuzz: setup
 	    -DLAB_WERROR=$(WERROR)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzzers
 	bash tools/run-fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# Every tracked C++ source in the repository's .clang-format style.
+format: setup
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check: setup
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
