@@ -7,6 +7,7 @@
 # desktop window's top-left on the X screen, shown unzoomed), lx, ly (the navigator list box's
 # client top-left), and the helpers below. labdesk_finish closes the program as a window
 # manager's close button does and expects a clean end. E2E_KEEP=DIR keeps the screens taken.
+# With lab_dir set beforehand, labdesk_start runs the laboratory installed there instead.
 
 . "$e2e/xvfb_session.sh"
 e2e_require "$e2e_name" Xvfb xdotool python3 timeout cmake
@@ -45,13 +46,16 @@ park() {
 }
 
 labdesk_start() {
-    timeout 120 cmake --install "$build" --prefix "$work/lab" >"$work/install.log" 2>&1 ||
-        fail "cannot install the laboratory"
-    [ -x "$work/lab/labdesk" ] || fail "the installation has no labdesk"
+    if [ -z "${lab_dir:-}" ]; then
+        lab_dir="$work/lab"
+        timeout 120 cmake --install "$build" --prefix "$lab_dir" >"$work/install.log" 2>&1 ||
+            fail "cannot install the laboratory"
+    fi
+    [ -x "$lab_dir/labdesk" ] || fail "$lab_dir has no labdesk"
     e2e_start_xvfb "$work" || fail "Xvfb did not start"
     screen="$work/Xvfb_screen0"
     mkdir -m 700 "$work/instances"
-    (cd "$work/lab" && SDL_AUDIODRIVER=dummy LAB_WIN_INI="$work/WIN.INI" \
+    (cd "$lab_dir" && SDL_AUDIODRIVER=dummy LAB_WIN_INI="$work/WIN.INI" \
         LAB_INSTANCE_DIR="$work/instances" LAB_SCREEN_SIZE=1024x768 exec ./labdesk) \
         >"$work/desk.out" 2>"$work/desk.err" &
     desk_pid=$!
