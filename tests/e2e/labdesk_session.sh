@@ -139,3 +139,33 @@ line_text() {
     y=$((ly + 34 * $1))
     area dark "$2" "$(text_x "$3")" $((y + 8)) $((lx + 380)) $((y + 26))
 }
+
+# open_point_charges: opens the field of point charges through the navigator of a fresh profile
+# (the root section, "Электричество и магнетизм", its first simulation) and waits for its force
+# lines. Afterwards vl vt vr vb: the box of the force lines on the X screen.
+open_point_charges() {
+    line_listed() {
+        [ "$(line_text "$1" "$shot" "$2")" -gt 20 ]
+    }
+    shown 50 line_listed 0 0 || fail "the root section is not listed"
+    double_click "$(text_x 0)" "$(line_y 0)"
+    shown 50 line_listed 4 1 || fail "the section of electricity is not listed"
+    click "$marker_x" "$(line_y 4)"
+    shown 50 line_listed 5 2 || fail "the point-charge simulation is not listed"
+    double_click "$(text_x 2)" "$(line_y 5)"
+    force_lines=none
+    force_lines_shown() {
+        running || fail "labdesk ended while opening the simulation"
+        snapshot 0.3
+        force_lines=$(area box "$shot" $((ox + 2)) $((oy + 75)) $((ox + 1022)) $((oy + 766)) \
+            0 128 0 500)
+        [ "$force_lines" != none ]
+    }
+    e2e_wait_until 60 force_lines_shown || fail "no simulation frame with force lines opened"
+    # shellcheck disable=SC2086
+    set -- $force_lines
+    vl=$1
+    vt=$2
+    vr=$3
+    vb=$4
+}

@@ -78,26 +78,7 @@ labdesk_start
 sleep 2
 report "at start"
 
-# The navigator: the root section, then "Электричество и магнетизм" (the fourth topic), then
-# its first simulation, the field of point charges.
-line_listed() {
-    [ "$(line_text "$1" "$shot" "$2")" -gt 20 ]
-}
-green_box() {
-    area box "$1" $((ox + 2)) $((oy + 75)) $((ox + 1022)) $((oy + 766)) 0 128 0 500
-}
-shown 50 line_listed 0 0 || fail "the root section is not listed"
-double_click "$(text_x 0)" "$(line_y 0)"
-shown 50 line_listed 4 1 || fail "the section of electricity is not listed"
-click "$marker_x" "$(line_y 4)"
-shown 50 line_listed 5 2 || fail "the point-charge simulation is not listed"
-double_click "$(text_x 2)" "$(line_y 5)"
-opened() {
-    running || fail "labdesk ended while opening the simulation"
-    snapshot 0.3
-    [ "$(green_box "$shot")" != none ]
-}
-e2e_wait_until 60 opened || fail "no simulation frame with force lines opened"
+open_point_charges
 sleep 2
 report "chargemap open"
 
