@@ -2,7 +2,10 @@
 // toolbox before it is started; stale handles.
 #include <gtest/gtest.h>
 
+#include <link.h>
+
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -191,6 +194,35 @@ TEST_F(MovieOpenTest, NothingWorksUntilStartedOrAfterExit) {
     EXPECT_EQ(mtOpenMovieFile(BuiltMovie().c_str(), &file, mtReadPermission), mtErrNotInitialized);
     ASSERT_EQ(mtEnterMovies(), mtNoErr);
     EXPECT_EQ(mtOpenMovieFile(BuiltMovie().c_str(), &file, mtReadPermission), mtNoErr);
+}
+
+// FFmpeg's libraries come in with the first movie opened, not with the toolbox's start. Checked
+// in a fresh run of this test alone, as other tests have opened movies already.
+bool Mapped(const char* part) {
+    struct Search {
+        const char* part;
+        bool found;
+    } search{part, false};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            auto* s = static_cast<Search*>(data);
+            s->found = s->found || (info->dlpi_name && std::strstr(info->dlpi_name, s->part));
+            return 0;
+        },
+        &search);
+    return search.found;
+}
+
+TEST_F(MovieOpenTest, TheDecoderIsLoadedWithTheFirstMovie) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            bool before = Mapped("libmoviedecoder") || Mapped("libavcodec");
+            MTMovie movie = OpenBuiltMovie();
+            bool after = movie && Mapped("libmoviedecoder") && Mapped("libavcodec");
+            std::exit(!before && after ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
