@@ -196,8 +196,9 @@ TEST_F(MovieOpenTest, NothingWorksUntilStartedOrAfterExit) {
     EXPECT_EQ(mtOpenMovieFile(BuiltMovie().c_str(), &file, mtReadPermission), mtNoErr);
 }
 
-// FFmpeg's libraries come in with the first movie opened, not with the toolbox's start. Checked
-// in a fresh run of this test alone, as other tests have opened movies already.
+// FFmpeg's libraries come in with the first movie opened, not with the toolbox's start, and go
+// a while after the last movie is gone. Checked in a fresh run of this test alone, as other tests
+// have opened movies already.
 bool Mapped(const char* part) {
     struct Search {
         const char* part;
@@ -213,14 +214,27 @@ bool Mapped(const char* part) {
     return search.found;
 }
 
-TEST_F(MovieOpenTest, TheDecoderIsLoadedWithTheFirstMovie) {
+TEST_F(MovieOpenTest, TheDecoderIsLoadedOnlyWhileMoviesAreOpen) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            bool before = Mapped("libmoviedecoder") || Mapped("libavcodec");
+            namespace h = platform::harness;
+            auto loaded = [] { return Mapped("libmoviedecoder") && Mapped("libavcodec"); };
+            int failed = 0;
+            auto check = [&failed](bool ok, int step) { failed = failed ? failed : ok ? 0 : step; };
+            check(!Mapped("libmoviedecoder") && !Mapped("libavcodec"), 1);
             MTMovie movie = OpenBuiltMovie();
-            bool after = movie && Mapped("libmoviedecoder") && Mapped("libavcodec");
-            std::exit(!before && after ? 0 : 1);
+            check(movie && loaded(), 2);
+            mtDisposeMovie(movie);
+            h::AdvanceTime(1000);
+            check(loaded(), 3);  // a movie opened soon after finds it loaded
+            movie = OpenBuiltMovie();
+            mtDisposeMovie(movie);
+            h::AdvanceTime(6000);
+            check(!Mapped("libmoviedecoder"), 4);
+            movie = OpenBuiltMovie();  // loaded again
+            check(movie && loaded() && mtGetMovieDuration(movie) == 3000, 5);
+            std::exit(failed);
         },
         ::testing::ExitedWithCode(0), "");
 }
