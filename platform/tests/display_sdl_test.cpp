@@ -207,6 +207,23 @@ TEST_F(DisplaySdl, WindowShowsTheScreenAtTheLargestZoomThatFits) {
     EXPECT_EQ(shown(959, 599), ScreenRgb(319, 199));
 }
 
+TEST_F(DisplaySdl, AWindowMadeLargerShowsThePictureWithBlackAround) {
+    d::Current().WaitForEvents(0);
+    SDL_SetWindowSize(window, 1000, 640);  // as a window manager may
+    h::PumpUntilIdle();
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    ASSERT_EQ(surface->w, 1000);
+    auto shown = [&](int x, int y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        return reinterpret_cast<const Uint32*>(row)[x] & 0xFFFFFF;
+    };
+    EXPECT_EQ(shown(30, 60), 0x0AC81Eu);  // the zoomed window as before
+    EXPECT_EQ(shown(959, 599), ScreenRgb(319, 199));
+    EXPECT_EQ(shown(980, 10), 0u);
+    EXPECT_EQ(shown(10, 620), 0u);
+}
+
 TEST_F(DisplaySdl, OnlyPixelsThatChangedAreShownAgain) {
     d::Current().WaitForEvents(0);
     const d::SdlPresenter* presenter = d::SdlPresenterInUse();

@@ -352,8 +352,9 @@ class SdlBackend : public Backend {
                     }
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     ReleaseHeldKeys();
-                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                    presenter_->ShowAgain();  // the host lost the window's picture
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    presenter_->ShowAgain(ScreenBitmap());
                 }
                 break;
             case SDL_QUIT:

@@ -80,10 +80,16 @@ bool SdlPresenter::Show(const gdi::Bitmap& screen, const DirtyRects& changed, bo
     return true;
 }
 
-void SdlPresenter::ShowAgain() {
-    if (surface_) {
-        SDL_UpdateWindowSurface(window_);
+void SdlPresenter::ShowAgain(const gdi::Bitmap& screen) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) {
+        return;
     }
+    if (surface != surface_ || surface->w != surfaceW_ || surface->h != surfaceH_) {
+        Show(screen, DirtyRects{}, true);
+        return;
+    }
+    SDL_UpdateWindowSurface(window_);
 }
 
 void SdlPresenter::Copy(const gdi::Bitmap& screen, SDL_Surface* surface, const RECT& r) {

@@ -23,8 +23,9 @@ class SdlPresenter {
     // pixels that differ from what the window shows; everything when `all` is set or the window
     // surface is new. False when SDL has no surface for the window.
     bool Show(const gdi::Bitmap& screen, const DirtyRects& changed, bool all);
-    // Shows the window surface again as it is (the desktop lost the window's picture).
-    void ShowAgain();
+    // Shows the picture again (the desktop lost the window's picture, or resized the window):
+    // the surface as it is, or the whole screen when the window has a new surface.
+    void ShowAgain(const gdi::Bitmap& screen);
 
     // What was shown since the presenter was made (window-surface pixels), for tests.
     struct Totals {
