@@ -17,8 +17,17 @@ cp "$work/WIN.INI" "$work/WIN.INI.before"
 labdesk_start
 open_point_charges
 
-kill -s "$signal" "$xvfb_pid" || fail "cannot signal Xvfb"
+server=$xvfb_pid
+kill -s "$signal" "$server" || fail "cannot signal Xvfb"
 xvfb_pid=
+# A killed server leaves its lock and socket behind; they are removed once it is gone.
+forget_server() {
+    wait "$server" 2>/dev/null
+    n=${DISPLAY#:}
+    if [ "$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)" = "$server" ]; then
+        rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
+    fi
+}
 ended() {
     ! running
 }
@@ -28,6 +37,7 @@ status=$?
 desk_pid=
 [ $status -ne 0 ] || fail "labdesk exited with 0 after losing its display"
 [ $status -lt 128 ] || fail "labdesk was killed by signal $((status - 128))"
+forget_server
 grep -q "connection to the display was lost" "$work/desk.err" ||
     fail "labdesk did not say that the display was lost"
 
