@@ -25,10 +25,12 @@ TEST(DisplayDirtyRects, RectanglesAreKeptApartOrMerged) {
     };
     const Case cases[] = {
         {"empty ones are ignored", {{5, 5, 5, 9}, {3, 3, 1, 8}}, {}},
-        {"far apart stay apart", {{0, 0, 10, 10}, {500, 400, 510, 420}},
+        {"far apart stay apart",
+         {{0, 0, 10, 10}, {500, 400, 510, 420}},
          {{0, 0, 10, 10}, {500, 400, 510, 420}}},
         {"overlapping ones merge", {{0, 0, 10, 10}, {5, 5, 20, 12}}, {{0, 0, 20, 12}}},
-        {"touching ones stay apart", {{0, 0, 10, 10}, {10, 0, 20, 10}},
+        {"touching ones stay apart",
+         {{0, 0, 10, 10}, {10, 0, 20, 10}},
          {{0, 0, 10, 10}, {10, 0, 20, 10}}},
         {"a contained one adds nothing", {{0, 0, 50, 50}, {10, 10, 20, 20}}, {{0, 0, 50, 50}}},
         {"a union that reaches a third takes it in",
@@ -77,8 +79,11 @@ TEST(DisplayChangedPart, OnlyThePixelsThatDifferAreShown) {
         {"nothing differs", 1, {}, {0, 0, kW, kH}, std::nullopt},
         {"one pixel", 1, {{5, 7}}, {0, 0, kW, kH}, RECT{5, 7, 6, 8}},
         {"two pixels give their box", 1, {{2, 3}, {9, 5}}, {0, 0, kW, kH}, RECT{2, 3, 10, 6}},
-        {"changes outside the asked part are not looked at", 1, {{1, 1}, {12, 10}},
-         {4, 4, 10, 9}, std::nullopt},
+        {"changes outside the asked part are not looked at",
+         1,
+         {{1, 1}, {12, 10}},
+         {4, 4, 10, 9},
+         std::nullopt},
         {"the asked part cuts the box", 1, {{1, 1}, {12, 10}}, {0, 0, 8, 8}, RECT{1, 1, 2, 2}},
         {"zoomed", 3, {{4, 2}, {6, 9}}, {0, 0, kW, kH}, RECT{4, 2, 7, 10}},
     };

@@ -238,8 +238,8 @@ TEST_F(DisplaySdl, OnlyPixelsThatChangedAreShownAgain) {
 
     // Two single pixels far apart, painted separately, are two updates of one zoomed pixel
     // each, not one spanning both.
-    HWND other = CreateWindow("DisplaySdlLog", "", WS_POPUP | WS_VISIBLE, 200, 150, 20, 20,
-                              nullptr, nullptr, nullptr, nullptr);
+    HWND other = CreateWindow("DisplaySdlLog", "", WS_POPUP | WS_VISIBLE, 200, 150, 20, 20, nullptr,
+                              nullptr, nullptr, nullptr);
     h::PumpUntilIdle();
     d::Current().WaitForEvents(0);
     const auto painted = presenter->Shown();

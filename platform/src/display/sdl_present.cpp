@@ -116,9 +116,9 @@ void SdlPresenter::Copy(const gdi::Bitmap& screen, SDL_Surface* surface, const R
     if (!source_ || source_->pixels != screen.pixels.data() || source_->w != screen.width ||
         source_->h != screen.height) {
         SDL_FreeSurface(source_);
-        source_ = SDL_CreateRGBSurfaceWithFormatFrom(
-            const_cast<gdi::Pixel*>(screen.pixels.data()), screen.width, screen.height, 32,
-            screen.width * 4, SDL_PIXELFORMAT_RGB888);
+        source_ = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<gdi::Pixel*>(screen.pixels.data()),
+                                                     screen.width, screen.height, 32,
+                                                     screen.width * 4, SDL_PIXELFORMAT_RGB888);
         if (!source_) {
             return;
         }
