@@ -13,7 +13,6 @@ e2e_name="labdesk_display_lost_xvfb ($signal)"
 . "$e2e/labdesk_session.sh"
 
 printf '[Colors]\r\nBackground=0 0 0\r\n\r\n[Unrelated]\r\nkey=value\r\n' >"$work/WIN.INI"
-cp "$work/WIN.INI" "$work/WIN.INI.before"
 labdesk_start
 open_point_charges
 

@@ -21,7 +21,7 @@ while getopts m:s: opt; do
         m) minutes=$OPTARG ;;
         s) window_s=$OPTARG ;;
         *)
-            sed -n 's/^# \{0,1\}//;8,13p' "$0" >&2
+            sed -n '7,12s/^# \{0,1\}//p' "$0" >&2
             exit 2
             ;;
     esac
