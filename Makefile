@@ -12,7 +12,7 @@ WERROR     ?= OFF
 
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev pkg-config python3 python3-fonttools \
             libgtest-dev libgmock-dev libbenchmark-dev libfreetype-dev libpixman-1-dev libpng-dev \
-            fonts-liberation fonts-dejavu-core fonts-dejavu-extra libsdl2-dev xvfb xdotool \
+            fonts-liberation fonts-dejavu-core fonts-dejavu-extra libsdl2-dev libx11-dev xvfb xdotool \
             libavformat-dev libavcodec-dev libswscale-dev libavutil-dev clang-format
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

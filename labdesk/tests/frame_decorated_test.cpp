@@ -243,7 +243,10 @@ TEST_F(DecoratedFrameTest, MovieFrameAroundThePlayingMovie) {
         !std::filesystem::exists(out / kMovieToolboxLibrary)) {
         GTEST_SKIP() << "no movie or no toolbox beside the program";
     }
-    std::filesystem::copy_file(out / kMovieToolboxLibrary, dir.Path() / kMovieToolboxLibrary);
+    // The toolbox and the decoder it loads from beside itself.
+    for (const char* library : {kMovieToolboxLibrary, "libmoviedecoder.so"}) {
+        std::filesystem::copy_file(out / library, dir.Path() / library);
+    }
     ASSERT_TRUE(StartMovieToolbox());
     const std::string path = movieFile.string();
     auto* frame = new TQTDecoratedFWW(*client, path.c_str(), "Movie", node);

@@ -1,5 +1,8 @@
 // MovieSource: the picture track of a movie file, decoded on demand. Frames come out as 32-bit
-// pixels (blue, green, red, unused), rows top down, at the track's declared size.
+// pixels (blue, green, red, unused), rows top down, at the track's declared size. The decoder
+// lives in a library of its own (libmoviedecoder.so beside the toolbox, over FFmpeg's libraries)
+// that is loaded when the first movie is opened, so that a program that shows no movie never
+// maps FFmpeg.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +20,10 @@ class MovieSource {
     static constexpr int kMaxSide = 4096;
 
     // Opens the file (the platform's path rules) and decodes its first frame. mtErrFileNotFound
-    // for a missing or unreadable file, mtErrNotAMovie when no picture can be decoded from it.
+    // for a missing or unreadable file, mtErrNotAMovie when no picture can be decoded from it
+    // (or the decoder library cannot be loaded: said once on standard error).
     static MTErr Open(const std::string& path, std::unique_ptr<MovieSource>& source);
-    ~MovieSource();
+    virtual ~MovieSource() = default;
     MovieSource(const MovieSource&) = delete;
     MovieSource& operator=(const MovieSource&) = delete;
 
@@ -31,17 +35,20 @@ class MovieSource {
 
     // The frame shown at time t (clamped to the movie): the last one that starts at or before t.
     // Null when nothing could be decoded; *start receives the frame's start time.
-    const std::vector<std::uint32_t>* FrameAt(long t, long* start = nullptr);
+    virtual const std::vector<std::uint32_t>* FrameAt(long t, long* start = nullptr) = 0;
 
-  private:
-    struct Decoder;
-    explicit MovieSource(std::unique_ptr<Decoder> decoder);
+  protected:
+    MovieSource() = default;
 
-    std::unique_ptr<Decoder> decoder_;
     int width_ = 0;
     int height_ = 0;
     long duration_ = 0;
     long frameDuration_ = 40;
 };
+
+// The decoder library's entry, found by this name.
+using OpenMovieSourceFn = MTErr (*)(const std::string& path, std::unique_ptr<MovieSource>& source);
+inline constexpr const char* kMovieDecoderLibrary = "libmoviedecoder.so";
+inline constexpr const char* kOpenMovieSourceEntry = "MovieDecoderOpen";
 
 }  // namespace movietoolbox

@@ -4,10 +4,6 @@
 #include <cmath>
 #include <memory>
 
-extern "C" {
-#include <libavutil/log.h>
-}
-
 #include "movietoolbox/movies.h"
 #include "picture_dib.h"
 #include "toolbox_state.h"
@@ -31,7 +27,6 @@ MTControllerRecord* LiveController(MTController controller) {
 extern "C" {
 
 MTErr mtInitialize(void) {
-    av_log_set_level(AV_LOG_QUIET);  // damaged movies are ours to report, not the decoder's
     State().initialized = true;
     return mtNoErr;
 }

@@ -2,7 +2,10 @@
 // toolbox before it is started; stale handles.
 #include <gtest/gtest.h>
 
+#include <link.h>
+
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -191,6 +194,49 @@ TEST_F(MovieOpenTest, NothingWorksUntilStartedOrAfterExit) {
     EXPECT_EQ(mtOpenMovieFile(BuiltMovie().c_str(), &file, mtReadPermission), mtErrNotInitialized);
     ASSERT_EQ(mtEnterMovies(), mtNoErr);
     EXPECT_EQ(mtOpenMovieFile(BuiltMovie().c_str(), &file, mtReadPermission), mtNoErr);
+}
+
+// FFmpeg's libraries come in with the first movie opened, not with the toolbox's start, and go
+// a while after the last movie is gone. Checked in a fresh run of this test alone, as other tests
+// have opened movies already.
+bool Mapped(const char* part) {
+    struct Search {
+        const char* part;
+        bool found;
+    } search{part, false};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            auto* s = static_cast<Search*>(data);
+            s->found = s->found || (info->dlpi_name && std::strstr(info->dlpi_name, s->part));
+            return 0;
+        },
+        &search);
+    return search.found;
+}
+
+TEST_F(MovieOpenTest, TheDecoderIsLoadedOnlyWhileMoviesAreOpen) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            namespace h = platform::harness;
+            auto loaded = [] { return Mapped("libmoviedecoder") && Mapped("libavcodec"); };
+            int failed = 0;
+            auto check = [&failed](bool ok, int step) { failed = failed ? failed : ok ? 0 : step; };
+            check(!Mapped("libmoviedecoder") && !Mapped("libavcodec"), 1);
+            MTMovie movie = OpenBuiltMovie();
+            check(movie && loaded(), 2);
+            mtDisposeMovie(movie);
+            h::AdvanceTime(1000);
+            check(loaded(), 3);  // a movie opened soon after finds it loaded
+            movie = OpenBuiltMovie();
+            mtDisposeMovie(movie);
+            h::AdvanceTime(6000);
+            check(!Mapped("libmoviedecoder"), 4);
+            movie = OpenBuiltMovie();  // loaded again
+            check(movie && loaded() && mtGetMovieDuration(movie) == 3000, 5);
+            std::exit(failed);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

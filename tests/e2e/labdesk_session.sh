@@ -9,6 +9,7 @@
 # desktop window's top-left on the X screen, shown unzoomed), lx, ly (the navigator list box's
 # client top-left), and the helpers below. labdesk_finish closes the program as a window
 # manager's close button does and expects a clean end. E2E_KEEP=DIR keeps the screens taken.
+# With lab_dir set beforehand, labdesk_start runs the laboratory installed there instead.
 
 . "$e2e/xvfb_session.sh"
 e2e_require "$e2e_name" Xvfb xdotool python3 timeout cmake
@@ -47,16 +48,19 @@ park() {
 }
 
 labdesk_start() {
-    timeout 120 cmake --install "$build" --prefix "$work/lab" >"$work/install.log" 2>&1 ||
-        fail "cannot install the laboratory"
-    [ -x "$work/lab/labdesk" ] || fail "the installation has no labdesk"
+    if [ -z "${lab_dir:-}" ]; then
+        lab_dir="$work/lab"
+        timeout 120 cmake --install "$build" --prefix "$lab_dir" >"$work/install.log" 2>&1 ||
+            fail "cannot install the laboratory"
+    fi
+    [ -x "$lab_dir/labdesk" ] || fail "$lab_dir has no labdesk"
     e2e_start_xvfb "$work" || fail "Xvfb did not start"
     screen="$work/Xvfb_screen0"
     mkdir -m 700 "$work/instances"
     if command -v labdesk_prepare >/dev/null 2>&1; then
         labdesk_prepare || fail "cannot prepare the installation"
     fi
-    (cd "${desk_cwd:-$work/lab}" && PATH="$work/lab:$PATH" SDL_AUDIODRIVER=dummy \
+    (cd "${desk_cwd:-$lab_dir}" && PATH="$lab_dir:$PATH" SDL_AUDIODRIVER=dummy \
         LAB_WIN_INI="$work/WIN.INI" LAB_INSTANCE_DIR="$work/instances" \
         LAB_SCREEN_SIZE=1024x768 exec "${desk_program:-./labdesk}") \
         >"$work/desk.out" 2>"$work/desk.err" &
@@ -141,4 +145,34 @@ double_click() {
 line_text() {
     y=$((ly + 34 * $1))
     area dark "$2" $(($(text_x "$3") - 20)) $((y + 8)) $((lx + 380)) $((y + 26))
+}
+
+# open_point_charges: opens the field of point charges through the navigator of a fresh profile
+# (the root section, "Электричество и магнетизм", its first simulation) and waits for its force
+# lines. Afterwards vl vt vr vb: the box of the force lines on the X screen.
+open_point_charges() {
+    line_listed() {
+        [ "$(line_text "$1" "$shot" "$2")" -gt 20 ]
+    }
+    shown 50 line_listed 0 0 || fail "the root section is not listed"
+    double_click "$(text_x 0)" "$(line_y 0)"
+    shown 50 line_listed 4 1 || fail "the section of electricity is not listed"
+    click "$marker_x" "$(line_y 4)"
+    shown 50 line_listed 5 2 || fail "the point-charge simulation is not listed"
+    double_click "$(text_x 2)" "$(line_y 5)"
+    force_lines=none
+    force_lines_shown() {
+        running || fail "labdesk ended while opening the simulation"
+        snapshot 0.3
+        force_lines=$(area box "$shot" $((ox + 2)) $((oy + 75)) $((ox + 1022)) $((oy + 766)) \
+            0 128 0 500)
+        [ "$force_lines" != none ]
+    }
+    e2e_wait_until 60 force_lines_shown || fail "no simulation frame with force lines opened"
+    # shellcheck disable=SC2086
+    set -- $force_lines
+    vl=$1
+    vt=$2
+    vr=$3
+    vb=$4
 }

@@ -16,6 +16,12 @@ void UseSdl();
 // false; the program should then exit non-zero. A video driver named in SDL_VIDEODRIVER is used
 // as it is, with or without those variables. programName defaults to the process name.
 bool Open(const char* programName = nullptr);
+// When the desktop's connection to the window system is lost (the X server ended or closed it),
+// the SDL2 back end says so on standard error, releases held buttons and keys, hands the screen
+// to a fresh headless back end (loops that wait for input end) and posts WM_QUIT with this
+// status: the program ends as on a normal close, and should exit with it.
+constexpr int kDisplayLostStatus = 2;
+
 // True when the back end in use is the headless one.
 bool IsHeadless();
 

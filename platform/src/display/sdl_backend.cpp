@@ -1,6 +1,9 @@
 // The SDL2 back end: one desktop window showing the screen at an integer zoom, host input turned
 // into the windowing layer's input calls, system and resource cursors, and the close button.
 #include <SDL.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,12 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "display/dirty_rects.h"
 #include "display/headless.h"
 #include "display/screen.h"
 #include "display/sdl_audio.h"
 #include "display/sdl_backend.h"
 #include "display/sdl_cursor.h"
 #include "display/sdl_keys.h"
+#include "display/sdl_present.h"
+#include "display/x11_connection.h"
 #include "kernel/resource_access.h"
 #include "platform/clock.h"
 #include "platform/cp1251.h"
@@ -61,17 +67,39 @@ void ReleaseHeldKeys() {
     }
 }
 
+// Buttons and keys held when the display goes away are released where the mouse is, so that a
+// drag or a tracking loop ends as on a release.
+void ReleaseHeldInput() {
+    POINT at{0, 0};
+    GetCursorPos(&at);
+    const bool swapped = GetSystemMetrics(SM_SWAPBUTTON) != 0;
+    const input::MouseButton buttons[3] = {input::MouseButton::Left, input::MouseButton::Right,
+                                           input::MouseButton::Middle};
+    const int vks[3] = {swapped ? VK_RBUTTON : VK_LBUTTON, swapped ? VK_LBUTTON : VK_RBUTTON,
+                        VK_MBUTTON};
+    for (int i = 0; i < 3; ++i) {
+        if (GetAsyncKeyState(vks[i]) & 0x8000) {
+            input::MouseButtonEvent(buttons[i], false, at.x, at.y);
+        }
+    }
+    ReleaseHeldKeys();
+}
+
 class SdlBackend : public Backend {
   public:
+    explicit SdlBackend(std::string program) : program_(std::move(program)) {}
+
     ~SdlBackend() override {
+        if (wakeFd_ >= 0) {
+            close(wakeFd_);
+        }
+        presenter_.reset();
+        // Once the connection is lost SDL's clean-up would wait for the server without end.
+        if (lost_ || x11::ConnectionLost()) {
+            return;
+        }
         for (auto& [key, cursor] : cursors_) {
             SDL_FreeCursor(cursor);
-        }
-        if (texture_) {
-            SDL_DestroyTexture(texture_);
-        }
-        if (renderer_) {
-            SDL_DestroyRenderer(renderer_);
         }
         if (window_) {
             SDL_DestroyWindow(window_);
@@ -80,7 +108,6 @@ class SdlBackend : public Backend {
 
     // False with a reason when no window can be made.
     bool Start(const std::string& title, std::string& error) {
-        wakeEvent_ = SDL_RegisterEvents(1);
         gdi::Bitmap& screen = ScreenBitmap();
         zoom_ = 1;
         SDL_Rect usable;
@@ -93,59 +120,99 @@ class SdlBackend : public Backend {
             error = SDL_GetError();
             return false;
         }
-        renderer_ = SDL_CreateRenderer(window_, -1, 0);
-        if (!renderer_) {
-            renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        }
-        if (!renderer_) {
+        presenter_ = std::make_unique<SdlPresenter>(window_, zoom_);
+        screenW_ = screen.width;
+        screenH_ = screen.height;
+        if (!presenter_->Show(screen, dirty_, true)) {
             error = SDL_GetError();
             return false;
         }
-        if (!MakeTexture(screen)) {
-            error = SDL_GetError();
-            return false;
+        // On X the loop waits on the connection itself and is woken through a descriptor of its
+        // own; elsewhere SDL waits and is woken by an event.
+        connection_ = x11::WatchConnection(window_);
+        if (connection_ >= 0) {
+            wakeFd_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        }
+        if (wakeFd_ < 0) {
+            wakeEvent_ = SDL_RegisterEvents(1);
         }
         SDL_StartTextInput();
-        AddDirty(RECT{0, 0, screen.width, screen.height});
-        Flush();
         return true;
     }
 
     int Zoom() const { return zoom_; }
     SDL_Window* Window() const { return window_; }
+    const SdlPresenter* Presenter() const { return presenter_.get(); }
 
-    // Changes are collected and shown together: one texture update and one presentation for a
-    // whole round of painting instead of one per EndPaint.
+    // Changes are collected and shown together: one copy and one presentation for a whole
+    // round of painting instead of one per EndPaint.
     void Present(const RECT& changed) override {
-        AddDirty(changed);
+        if (lost_) {
+            return;
+        }
+        dirty_.Add(changed);
         FlushIfDue();
     }
 
     void PumpEvents() override {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            Handle(e);
+        if (lost_) {
+            return;
         }
+        PumpSdl();
         FlushIfDue();
     }
 
     void WaitForEvents(std::uint32_t timeoutMs) override {
-        Flush();  // the loop goes idle: show everything painted so far
-        SDL_Event e;
-        if (!IsTestClock() &&
-            SDL_WaitEventTimeout(&e, int(std::min<std::uint32_t>(timeoutMs, 0x7FFFFFFF)))) {
-            Handle(e);
+        if (lost_) {
+            return;
         }
-        PumpEvents();
+        Flush();  // the loop goes idle: show everything painted so far
+        if (wakeFd_ < 0) {
+            SDL_Event e;
+            if (!IsTestClock() &&
+                SDL_WaitEventTimeout(&e, int(std::min<std::uint32_t>(timeoutMs, 0x7FFFFFFF)))) {
+                Handle(e);
+            }
+            PumpEvents();
+            return;
+        }
+        if (PumpSdl() || lost_ || IsTestClock()) {
+            return;  // something arrived already
+        }
+        pollfd fds[2] = {{connection_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+        const int wait = int(std::min<std::uint32_t>(timeoutMs, 0x7FFFFFFF));
+        if (poll(fds, 2, wait) > 0) {
+            if (fds[1].revents & POLLIN) {
+                std::uint64_t count = 0;
+                [[maybe_unused]] ssize_t n = read(wakeFd_, &count, sizeof count);
+            }
+            if (fds[0].revents) {
+                PumpSdl();
+                if (fds[0].revents & (POLLHUP | POLLERR)) {
+                    Lost();  // the server hung up, whatever Xlib made of it
+                }
+            }
+        }
+        if (!lost_) {
+            FlushIfDue();
+        }
     }
 
     void Wake() override {
+        if (wakeFd_ >= 0) {
+            const std::uint64_t one = 1;
+            [[maybe_unused]] ssize_t n = write(wakeFd_, &one, sizeof one);
+            return;
+        }
         SDL_Event e{};
         e.type = wakeEvent_;
         SDL_PushEvent(&e);
     }
 
     void SetCursor(HCURSOR cursor) override {
+        if (lost_) {
+            return;
+        }
         if (!cursor) {
             SDL_ShowCursor(SDL_DISABLE);
             return;
@@ -156,70 +223,68 @@ class SdlBackend : public Backend {
             SDL_SetCursor(c);
             shownCursor_ = c;
         }
+        CheckConnection();
     }
 
     bool Headless() const override { return false; }
 
-  private:
-    bool MakeTexture(const gdi::Bitmap& screen) {
-        if (texture_) {
-            SDL_DestroyTexture(texture_);
+    // The display went away: the program ends as on a normal close, but with a non-zero
+    // status. The headless screen takes over, so loops that wait for input end, and nothing
+    // reaches SDL's video any more.
+    void Lost() {
+        if (lost_) {
+            return;
         }
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                     screen.width, screen.height);
-        texW_ = screen.width;
-        texH_ = screen.height;
-        return texture_ != nullptr;
+        lost_ = true;
+        std::fprintf(stderr, "%s: the connection to the display was lost; ending\n",
+                     program_.c_str());
+        ReleaseHeldInput();
+        Install(std::make_unique<HeadlessBackend>());
+        PostQuitMessage(kDisplayLostStatus);
     }
 
-    void AddDirty(const RECT& r) {
-        if (r.left >= r.right || r.top >= r.bottom) {
-            return;
+  private:
+    void CheckConnection() {
+        if (!lost_ && x11::ConnectionLost()) {
+            Lost();
         }
-        if (dirty_.left >= dirty_.right || dirty_.top >= dirty_.bottom) {
-            dirty_ = r;
-            return;
+    }
+
+    // Handles what SDL has; true when anything arrived.
+    bool PumpSdl() {
+        bool any = false;
+        SDL_Event e;
+        while (!lost_ && SDL_PollEvent(&e)) {
+            Handle(e);
+            any = true;
         }
-        dirty_.left = std::min(dirty_.left, r.left);
-        dirty_.top = std::min(dirty_.top, r.top);
-        dirty_.right = std::max(dirty_.right, r.right);
-        dirty_.bottom = std::max(dirty_.bottom, r.bottom);
+        CheckConnection();
+        return any;
     }
 
     void FlushIfDue() {
-        if (dirty_.left < dirty_.right &&
-            std::chrono::steady_clock::now() - lastFlush_ >= kPresentInterval) {
+        if (!dirty_.Empty() && std::chrono::steady_clock::now() - lastFlush_ >= kPresentInterval) {
             Flush();
         }
     }
 
-    // Copies the changed part of the screen to the texture and presents the window.
+    // Copies the changed parts of the screen to the window and shows them.
     void Flush() {
         gdi::Bitmap& screen = ScreenBitmap();
-        if (screen.width != texW_ || screen.height != texH_) {
-            if (!MakeTexture(screen)) {
-                return;
-            }
+        bool all = false;
+        if (screen.width != screenW_ || screen.height != screenH_) {
+            screenW_ = screen.width;
+            screenH_ = screen.height;
             SDL_SetWindowSize(window_, screen.width * zoom_, screen.height * zoom_);
-            dirty_ = RECT{0, 0, screen.width, screen.height};
+            all = true;
         }
-        const RECT r{std::max<LONG>(dirty_.left, 0), std::max<LONG>(dirty_.top, 0),
-                     std::min<LONG>(dirty_.right, screen.width),
-                     std::min<LONG>(dirty_.bottom, screen.height)};
-        if (r.left >= r.right || r.top >= r.bottom) {
-            if (!exposed_) {
-                dirty_ = RECT{0, 0, 0, 0};
-                return;
-            }
-        } else {
-            SDL_Rect area{int(r.left), int(r.top), int(r.right - r.left), int(r.bottom - r.top)};
-            SDL_UpdateTexture(texture_, &area, screen.Row(r.top) + r.left, screen.width * 4);
+        if (!all && dirty_.Empty()) {
+            return;
         }
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
-        dirty_ = RECT{0, 0, 0, 0};
-        exposed_ = false;
+        presenter_->Show(screen, dirty_, all);
+        dirty_.Clear();
         lastFlush_ = std::chrono::steady_clock::now();
+        CheckConnection();
     }
 
     SDL_Cursor* CursorFor(HCURSOR cursor) {
@@ -287,25 +352,32 @@ class SdlBackend : public Backend {
                     }
                 } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     ReleaseHeldKeys();
-                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
-                    exposed_ = true;  // the host lost the window's picture: present it again
-                    Flush();
+                } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    presenter_->ShowAgain(ScreenBitmap());
                 }
+                break;
+            case SDL_QUIT:
+                // With quitting on the last window's close turned off, SDL asks to quit only
+                // when its connection to the window system is gone (Wayland).
+                Lost();
                 break;
             default:
                 break;
         }
     }
 
+    std::string program_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    int texW_ = 0, texH_ = 0;
-    RECT dirty_{0, 0, 0, 0};  // screen area changed since the last presentation
-    bool exposed_ = false;
+    std::unique_ptr<SdlPresenter> presenter_;
+    DirtyRects dirty_;  // screen area changed since the last presentation
+    int screenW_ = 0, screenH_ = 0;
     std::chrono::steady_clock::time_point lastFlush_{};
     int zoom_ = 1;
+    int connection_ = -1;  // the X connection's descriptor
+    int wakeFd_ = -1;      // Wake's descriptor while the loop polls the X connection itself
     Uint32 wakeEvent_ = 0;
+    bool lost_ = false;
     std::map<std::pair<HCURSOR, const void*>, SDL_Cursor*> cursors_;
     SDL_Cursor* shownCursor_ = nullptr;
 };
@@ -346,6 +418,7 @@ bool Open(const char* programName) {
     }
     // Signals keep their usual meaning; the close button is the way to ask the program to end.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (!explicitDriver && hasX11 != hasWayland) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, hasX11 ? "x11" : "wayland");
     }
@@ -362,7 +435,12 @@ bool Open(const char* programName) {
         NoDisplay(program, std::string("cannot open ") + (hasX11 ? x11 : wayland));
         return false;
     }
-    auto backend = std::make_unique<SdlBackend>();
+    // On X the window's own surface goes straight to the server; SDL would otherwise draw it
+    // through a GL context.
+    if (driver && std::strcmp(driver, "x11") == 0) {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    auto backend = std::make_unique<SdlBackend>(program);
     std::string error;
     if (!backend->Start(program, error)) {
         backend.reset();
@@ -382,6 +460,16 @@ int Zoom() {
 
 SDL_Window* SdlWindow() {
     return g_sdl && &Current() == g_sdl ? g_sdl->Window() : nullptr;
+}
+
+const SdlPresenter* SdlPresenterInUse() {
+    return g_sdl && &Current() == g_sdl ? g_sdl->Presenter() : nullptr;
+}
+
+void LoseSdlDisplay() {
+    if (g_sdl && &Current() == g_sdl) {
+        g_sdl->Lost();
+    }
 }
 
 }  // namespace platform::display

@@ -10,9 +10,10 @@ namespace platform::gdi {
 
 namespace {
 
+// The placeholder gets its pixels only when drawn on: a display back end provides the screen.
 struct Screen {
     SIZE size{1024, 768};
-    Bitmap placeholder{1024, 768, 32};
+    Bitmap placeholder{0, 0, 32};
     Bitmap* provided = nullptr;
 };
 
@@ -29,9 +30,10 @@ void SetScreenSize(int width, int height) {
     }
     Screen& s = TheScreen();
     s.size = SIZE{width, height};
-    s.placeholder.width = width;
-    s.placeholder.height = height;
-    s.placeholder.pixels.assign(std::size_t(width) * std::size_t(height), kBlackPixel);
+    if (!s.placeholder.pixels.empty()) {
+        s.placeholder.pixels.clear();  // black again, at the new size, when next used
+        s.placeholder.width = s.placeholder.height = 0;
+    }
 }
 
 SIZE ScreenSize() {
@@ -44,7 +46,15 @@ void SetScreenSurface(Bitmap* surface) {
 
 Bitmap* ScreenSurface() {
     Screen& s = TheScreen();
-    return s.provided ? s.provided : &s.placeholder;
+    if (s.provided) {
+        return s.provided;
+    }
+    if (s.placeholder.width != s.size.cx || s.placeholder.height != s.size.cy) {
+        s.placeholder.width = s.size.cx;
+        s.placeholder.height = s.size.cy;
+        s.placeholder.pixels.assign(std::size_t(s.size.cx) * std::size_t(s.size.cy), kBlackPixel);
+    }
+    return &s.placeholder;
 }
 
 }  // namespace platform::gdi

@@ -1,6 +1,7 @@
 // The SDL2 back end on SDL's dummy video driver: the zoom that fits the display, host mouse and
 // keyboard events becoming Windows messages, the close button, the picture reaching the
-// desktop window, and the standard cursors.
+// desktop window's surface (only what changed), the end after a lost display, and the standard
+// cursors.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "display/backend.h"
@@ -58,6 +60,9 @@ struct Logged {
 };
 std::vector<Logged>* g_log = nullptr;
 
+// Asks the back end to react as to a lost display.
+constexpr UINT kLoseDisplay = WM_USER + 1;
+
 bool Interesting(UINT msg) {
     return (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) || msg == WM_KEYDOWN || msg == WM_KEYUP ||
            msg == WM_CHAR || msg == WM_CLOSE;
@@ -70,6 +75,9 @@ LRESULT CALLBACK LogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
         case WM_CLOSE:
             return 0;  // stays open: the test looks at who was asked
+        case kLoseDisplay:
+            d::LoseSdlDisplay();
+            return 0;
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC dc = BeginPaint(hwnd, &ps);
@@ -84,6 +92,12 @@ LRESULT CALLBACK LogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         default:
             return DefWindowProc(hwnd, msg, wp, lp);
     }
+}
+
+// A screen pixel as 0xRRGGBB.
+Uint32 ScreenRgb(int x, int y) {
+    const COLORREF c = h::GetScreenPixel(x, y);
+    return Uint32(GetRValue(c)) << 16 | Uint32(GetGValue(c)) << 8 | GetBValue(c);
 }
 
 void Push(SDL_Event e) {
@@ -173,26 +187,118 @@ TEST_F(DisplaySdl, WindowShowsTheScreenAtTheLargestZoomThatFits) {
 
     // Once the loop goes idle the painted window is on the desktop window, zoomed.
     d::Current().WaitForEvents(0);
-    SDL_Renderer* renderer = SDL_GetRenderer(window);
-    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(SDL_GetRenderer(window), nullptr) << "the picture needs no renderer";
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    ASSERT_EQ(surface->format->BytesPerPixel, 4);
     auto shown = [&](int x, int y) {
-        Uint32 px = 0;
-        SDL_Rect r{x, y, 1, 1};
-        EXPECT_EQ(SDL_RenderReadPixels(renderer, &r, SDL_PIXELFORMAT_ARGB8888, &px, 4), 0)
-            << SDL_GetError();
-        return px & 0xFFFFFF;
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], surface->format, &r, &g, &b);
+        return Uint32(r) << 16 | Uint32(g) << 8 | b;
     };
     EXPECT_EQ(shown(30, 60), 0x0AC81Eu);    // screen (10, 20): the window's corner
+    EXPECT_EQ(shown(32, 62), 0x0AC81Eu);    // ... three times as large
     EXPECT_EQ(shown(329, 209), 0x0AC81Eu);  // screen (109, 69): its last pixel
     // Around it the desktop shows what the screen holds.
-    auto onScreen = [](int x, int y) {
-        const COLORREF c = h::GetScreenPixel(x, y);
-        return Uint32(GetRValue(c)) << 16 | Uint32(GetGValue(c)) << 8 | GetBValue(c);
+    EXPECT_NE(ScreenRgb(110, 20), 0x0AC81Eu);
+    EXPECT_EQ(shown(330, 60), ScreenRgb(110, 20));
+    EXPECT_EQ(shown(29, 60), ScreenRgb(9, 20));
+    EXPECT_EQ(shown(959, 599), ScreenRgb(319, 199));
+}
+
+TEST_F(DisplaySdl, AWindowMadeLargerShowsThePictureWithBlackAround) {
+    d::Current().WaitForEvents(0);
+    SDL_SetWindowSize(window, 1000, 640);  // as a window manager may
+    h::PumpUntilIdle();
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    ASSERT_EQ(surface->w, 1000);
+    auto shown = [&](int x, int y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        return reinterpret_cast<const Uint32*>(row)[x] & 0xFFFFFF;
     };
-    EXPECT_NE(onScreen(110, 20), 0x0AC81Eu);
-    EXPECT_EQ(shown(330, 60), onScreen(110, 20));
-    EXPECT_EQ(shown(29, 60), onScreen(9, 20));
-    EXPECT_EQ(shown(959, 599), onScreen(319, 199));
+    EXPECT_EQ(shown(30, 60), 0x0AC81Eu);  // the zoomed window as before
+    EXPECT_EQ(shown(959, 599), ScreenRgb(319, 199));
+    EXPECT_EQ(shown(980, 10), 0u);
+    EXPECT_EQ(shown(10, 620), 0u);
+}
+
+TEST_F(DisplaySdl, OnlyPixelsThatChangedAreShownAgain) {
+    d::Current().WaitForEvents(0);
+    const d::SdlPresenter* presenter = d::SdlPresenterInUse();
+    ASSERT_NE(presenter, nullptr);
+    const auto before = presenter->Shown();
+
+    // A repaint that leaves every pixel as it was shows nothing.
+    InvalidateRect(hwnd, nullptr, TRUE);
+    UpdateWindow(hwnd);
+    d::Current().WaitForEvents(0);
+    EXPECT_EQ(presenter->Shown().pixels, before.pixels);
+
+    // Two single pixels far apart, painted separately, are two updates of one zoomed pixel
+    // each, not one spanning both.
+    HWND other = CreateWindow("DisplaySdlLog", "", WS_POPUP | WS_VISIBLE, 200, 150, 20, 20, nullptr,
+                              nullptr, nullptr, nullptr);
+    h::PumpUntilIdle();
+    d::Current().WaitForEvents(0);
+    const auto painted = presenter->Shown();
+    EXPECT_EQ(painted.pixels - before.pixels, 20 * 20 * 9) << "the new window's pixels";
+    for (auto [window, x, y] : {std::tuple{hwnd, 3, 4}, std::tuple{other, 5, 5}}) {
+        HDC dc = GetDC(window);
+        SetPixel(dc, x, y, RGB(255, 0, 0));
+        ReleaseDC(window, dc);
+    }
+    d::Current().WaitForEvents(0);
+    EXPECT_EQ(presenter->Shown().pixels - painted.pixels, 2 * 9);
+    EXPECT_EQ(presenter->Shown().rects - painted.rects, 2);
+}
+
+TEST_F(DisplaySdl, LostDisplayEndsTheProgramWithHeldButtonsReleased) {
+    Push(Button(true, SDL_BUTTON_LEFT, 60, 90));  // screen (20, 30): client (10, 10)
+    h::PumpUntilIdle();
+    ASSERT_NE(GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
+    log.clear();
+
+    d::LoseSdlDisplay();
+    EXPECT_TRUE(d::IsHeadless()) << "the headless screen took over";
+    EXPECT_EQ(d::SdlWindow(), nullptr);
+    EXPECT_EQ(GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
+    MSG m{};
+    std::vector<UINT> got;
+    int quitStatus = -1;
+    while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+        if (m.message == WM_QUIT) {
+            quitStatus = int(m.wParam);
+            continue;
+        }
+        DispatchMessage(&m);
+    }
+    for (const Logged& l : log) {
+        if (l.msg != WM_MOUSEMOVE) {
+            got.push_back(l.msg);
+        }
+    }
+    EXPECT_EQ(got, std::vector<UINT>{WM_LBUTTONUP});
+    EXPECT_EQ(quitStatus, d::kDisplayLostStatus);
+}
+
+TEST_F(DisplaySdl, LostDisplayEndsAnOpenMessageBox) {
+    // The display goes away while a message box waits for an answer.
+    PostMessage(hwnd, kLoseDisplay, 0, 0);
+    const int answer = MessageBox(hwnd, "text", "caption", MB_OKCANCEL | MB_DEFBUTTON2);
+    EXPECT_TRUE(d::IsHeadless());
+    EXPECT_EQ(answer, IDCANCEL);
+    MSG m{};
+    bool quit = false;
+    while (PeekMessage(&m, nullptr, 0, 0, PM_REMOVE)) {
+        if (m.message == WM_QUIT) {
+            quit = true;
+            continue;
+        }
+        DispatchMessage(&m);
+    }
+    EXPECT_TRUE(quit) << "the quit reaches the loop around the box";
 }
 
 TEST_F(DisplaySdl, MouseArrivesAtScreenPixelsOfTheZoomedWindow) {
