@@ -15,6 +15,10 @@ namespace {
 // kept clear between them.
 constexpr int kValleyDepth = 32;
 
+// Strokes merge and thin parts drop out only where a glyph has a few pixels to its strokes; above
+// this size the plain rendering is kept (the searches below try every pixel of the glyph).
+constexpr int kMendedGlyphSize = 48;
+
 struct GlyphHolder {
     FT_Glyph glyph = nullptr;
     ~GlyphHolder() {
@@ -298,6 +302,8 @@ GlyphMask RenderMask(FT_GlyphSlot slot) {
         return {};
     const auto* monoBitmap = reinterpret_cast<FT_BitmapGlyph>(mono.glyph);
     GlyphMask m = MaskOfBitmap(monoBitmap->bitmap, monoBitmap->left, monoBitmap->top);
+    if (m.width > kMendedGlyphSize || m.height > kMendedGlyphSize)
+        return m;
     if (FT_Glyph_To_Bitmap(&grey.glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0)
         return m;
     const auto* g = reinterpret_cast<FT_BitmapGlyph>(grey.glyph);
