@@ -79,7 +79,10 @@ void WritePath(Bitmap& s, const Region& clip, bool clipIsBounds, std::size_t n, 
     std::int64_t expected = -1, pos = 0;
     ForPathPixels(n, at, bounds, [=, &clip, &expected, &pos](int x, int y, std::int64_t step) {
         DstMap map = onMap;
-        if constexpr (kDashed) {
+        if constexpr (!kDashed) {
+            static_cast<void>(expected);  // only a dashed path follows its pattern
+            static_cast<void>(pos);
+        } else {
             if (step == expected) {
                 if (++pos == dash.period)
                     pos = 0;
