@@ -2,8 +2,8 @@
 // and what each part offers the others.
 #pragma once
 
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/control_util.h"
