@@ -86,10 +86,7 @@ LRESULT GainFocus(HWND h, const Edit& e) {
     PlaceCaret(h, e);
     ShowCaret(h);
     Redraw(h);
-    if (IsWindow(h))
-        NotifyParent(h, EN_SETFOCUS);
-    if (IsWindow(h))
-        TellDialogOfFocus(h);
+    ReportFocus(h, EN_SETFOCUS);
     return 0;
 }
 

@@ -149,10 +149,7 @@ LRESULT GainFocus(HWND h, ListBox& lb) {
     if (lb.caret < 0 && !lb.items.empty())
         lb.caret = std::max(lb.sel, 0);
     DrawNow(h, {{lb.caret, ODA_FOCUS}});
-    if (IsWindow(h))
-        NotifyParent(h, LBN_SETFOCUS);
-    if (IsWindow(h))
-        TellDialogOfFocus(h);
+    ReportFocus(h, LBN_SETFOCUS);
     return 0;
 }
 

@@ -173,37 +173,29 @@ TEST_F(EditTest, TextAndLineMessagesInTurn) {
     char line[16] = {};
     WORD size = 5;
     std::memcpy(line, &size, sizeof size);
-    struct Step {
-        UINT msg;
-        WPARAM wp;
-        LPARAM lp;
-        LRESULT answer;
-    };
-    const Step steps[] = {
-        {WM_GETTEXT, 4, reinterpret_cast<LPARAM>(out), 3},
-        {WM_GETTEXT, 0, reinterpret_cast<LPARAM>(out), 0},
-        {WM_GETTEXT, 4, 0, 0},
-        {WM_GETTEXTLENGTH, 0, 0, 11},
-        {EM_GETLINECOUNT, 0, 0, 1},
-        {EM_LINEINDEX, 0, 0, 0},
-        {EM_LINELENGTH, 0, 0, 11},
-        {EM_GETLINE, 0, reinterpret_cast<LPARAM>(line), 5},
-        {EM_GETLINE, 0, 0, 0},
-        {EM_CANUNDO, 0, 0, FALSE},
-        {EM_UNDO, 0, 0, FALSE},
-        {EM_EMPTYUNDOBUFFER, 0, 0, 0},
-        {EM_GETMODIFY, 0, 0, FALSE},
-        {EM_SETMODIFY, TRUE, 0, 0},
-        {EM_GETMODIFY, 0, 0, TRUE},
-        {EM_SETREADONLY, TRUE, 0, TRUE},
-        {EM_SETREADONLY, FALSE, 0, TRUE},
-        {WM_GETDLGCODE, 0, 0, DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS},
-        {WM_GETFONT, 0, 0, 0},
-        {WM_ERASEBKGND, 0, 0, 1},
-    };
-    for (const Step& s : steps) {
-        EXPECT_EQ(SendMessage(edit_, s.msg, s.wp, s.lp), s.answer) << "message " << s.msg;
-    }
+    ExpectAnswers(edit_,
+                  {
+                      {WM_GETTEXT, 4, reinterpret_cast<LPARAM>(out), 3},
+                      {WM_GETTEXT, 0, reinterpret_cast<LPARAM>(out), 0},
+                      {WM_GETTEXT, 4, 0, 0},
+                      {WM_GETTEXTLENGTH, 0, 0, 11},
+                      {EM_GETLINECOUNT, 0, 0, 1},
+                      {EM_LINEINDEX, 0, 0, 0},
+                      {EM_LINELENGTH, 0, 0, 11},
+                      {EM_GETLINE, 0, reinterpret_cast<LPARAM>(line), 5},
+                      {EM_GETLINE, 0, 0, 0},
+                      {EM_CANUNDO, 0, 0, FALSE},
+                      {EM_UNDO, 0, 0, FALSE},
+                      {EM_EMPTYUNDOBUFFER, 0, 0, 0},
+                      {EM_GETMODIFY, 0, 0, FALSE},
+                      {EM_SETMODIFY, TRUE, 0, 0},
+                      {EM_GETMODIFY, 0, 0, TRUE},
+                      {EM_SETREADONLY, TRUE, 0, TRUE},
+                      {EM_SETREADONLY, FALSE, 0, TRUE},
+                      {WM_GETDLGCODE, 0, 0, DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS},
+                      {WM_GETFONT, 0, 0, 0},
+                      {WM_ERASEBKGND, 0, 0, 1},
+                  });
     EXPECT_EQ(std::string(out), "hel");
     EXPECT_EQ(std::string(line, 5), "hello");
     EXPECT_FALSE(GetWindowLong(edit_, GWL_STYLE) & ES_READONLY);

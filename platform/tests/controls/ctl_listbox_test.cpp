@@ -469,58 +469,48 @@ TEST_F(TenItemList, CancelModeAndLosingTheFocusEndADrag) {
 TEST_F(TenItemList, ListMessagesInTurn) {
     HWND lb = Make();
     RECT rect{};
-    struct Step {
-        UINT msg;
-        WPARAM wp;
-        LPARAM lp;
-        LRESULT answer;
-    };
-    const Step steps[] = {
-        {LB_GETCARETINDEX, 0, 0, 0},  // no caret yet
-        {LB_SETCURSEL, WPARAM(-1), 0, LB_ERR},
-        {LB_GETCURSEL, 0, 0, LB_ERR},
-        {LB_SETCURSEL, 2, 0, 2},
-        {LB_GETSEL, 2, 0, 1},
-        {LB_GETSEL, 1, 0, 0},
-        {LB_GETSEL, 10, 0, LB_ERR},
-        {LB_GETCARETINDEX, 0, 0, 2},
-        {LB_SETCARETINDEX, 8, 0, LB_OKAY},
-        {LB_GETCARETINDEX, 0, 0, 8},
-        {LB_GETTOPINDEX, 0, 0, 4},  // the caret was scrolled into view
-        {LB_SETCARETINDEX, 10, 0, LB_ERR},
-        {LB_GETCURSEL, 0, 0, 2},
-        {LB_SETTOPINDEX, 9, 0, LB_OKAY},
-        {LB_GETTOPINDEX, 0, 0, 5},  // no empty space below the last item
-        {LB_SETTOPINDEX, 1, 0, LB_OKAY},
-        {LB_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&rect), LB_OKAY},
-        {LB_GETITEMRECT, 3, 0, LB_ERR},
-        {LB_SETITEMHEIGHT, 0, 0, LB_ERR},
-        {LB_SETITEMHEIGHT, 0, 256, LB_ERR},
-        {LB_SETITEMHEIGHT, 0, 255, LB_OKAY},
-        {LB_GETITEMHEIGHT, 7, 0, 255},  // one height for all items
-        {LB_SETITEMHEIGHT, 0, 20, LB_OKAY},
-        {LB_SETHORIZONTALEXTENT, 300, 0, 0},
-        {LB_GETHORIZONTALEXTENT, 0, 0, 300},
-        {LB_SETTABSTOPS, 0, 0, TRUE},
-        {LB_SETCOLUMNWIDTH, 50, 0, 0},
-        {LB_GETSELCOUNT, 0, 0, LB_ERR},
-        {LB_GETSELITEMS, 0, 0, LB_ERR},
-        {LB_SELITEMRANGE, TRUE, 0, LB_ERR},
-        {LB_DIR, 0, 0, LB_ERR},
-        {LB_GETTEXTLEN, 4, 0, 2},
-        {LB_SETITEMDATA, 4, 77, LB_OKAY},
-        {LB_GETITEMDATA, 4, 0, 77},
-        {LB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>("E4"), 4},
-        {LB_SELECTSTRING, 6, reinterpret_cast<LPARAM>("zz"), LB_ERR},
-        {LB_GETCURSEL, 0, 0, 2},
-        {WM_GETFONT, 0, 0, 0},
-        {WM_ERASEBKGND, 0, 0, 1},
-        {LB_GETCOUNT, 0, 0, 10},
-    };
-    for (const Step& s : steps) {
-        EXPECT_EQ(SendMessage(lb, s.msg, s.wp, s.lp), s.answer)
-            << "message " << s.msg << " " << s.wp;
-    }
+    ExpectAnswers(lb, {
+                          {LB_GETCARETINDEX, 0, 0, 0},  // no caret yet
+                          {LB_SETCURSEL, WPARAM(-1), 0, LB_ERR},
+                          {LB_GETCURSEL, 0, 0, LB_ERR},
+                          {LB_SETCURSEL, 2, 0, 2},
+                          {LB_GETSEL, 2, 0, 1},
+                          {LB_GETSEL, 1, 0, 0},
+                          {LB_GETSEL, 10, 0, LB_ERR},
+                          {LB_GETCARETINDEX, 0, 0, 2},
+                          {LB_SETCARETINDEX, 8, 0, LB_OKAY},
+                          {LB_GETCARETINDEX, 0, 0, 8},
+                          {LB_GETTOPINDEX, 0, 0, 4},  // the caret was scrolled into view
+                          {LB_SETCARETINDEX, 10, 0, LB_ERR},
+                          {LB_GETCURSEL, 0, 0, 2},
+                          {LB_SETTOPINDEX, 9, 0, LB_OKAY},
+                          {LB_GETTOPINDEX, 0, 0, 5},  // no empty space below the last item
+                          {LB_SETTOPINDEX, 1, 0, LB_OKAY},
+                          {LB_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&rect), LB_OKAY},
+                          {LB_GETITEMRECT, 3, 0, LB_ERR},
+                          {LB_SETITEMHEIGHT, 0, 0, LB_ERR},
+                          {LB_SETITEMHEIGHT, 0, 256, LB_ERR},
+                          {LB_SETITEMHEIGHT, 0, 255, LB_OKAY},
+                          {LB_GETITEMHEIGHT, 7, 0, 255},  // one height for all items
+                          {LB_SETITEMHEIGHT, 0, 20, LB_OKAY},
+                          {LB_SETHORIZONTALEXTENT, 300, 0, 0},
+                          {LB_GETHORIZONTALEXTENT, 0, 0, 300},
+                          {LB_SETTABSTOPS, 0, 0, TRUE},
+                          {LB_SETCOLUMNWIDTH, 50, 0, 0},
+                          {LB_GETSELCOUNT, 0, 0, LB_ERR},
+                          {LB_GETSELITEMS, 0, 0, LB_ERR},
+                          {LB_SELITEMRANGE, TRUE, 0, LB_ERR},
+                          {LB_DIR, 0, 0, LB_ERR},
+                          {LB_GETTEXTLEN, 4, 0, 2},
+                          {LB_SETITEMDATA, 4, 77, LB_OKAY},
+                          {LB_GETITEMDATA, 4, 0, 77},
+                          {LB_FINDSTRINGEXACT, WPARAM(-1), reinterpret_cast<LPARAM>("E4"), 4},
+                          {LB_SELECTSTRING, 6, reinterpret_cast<LPARAM>("zz"), LB_ERR},
+                          {LB_GETCURSEL, 0, 0, 2},
+                          {WM_GETFONT, 0, 0, 0},
+                          {WM_ERASEBKGND, 0, 0, 1},
+                          {LB_GETCOUNT, 0, 0, 10},
+                      });
     EXPECT_EQ(rect.top, 40);
     EXPECT_EQ(rect.bottom, 60);
 }
