@@ -105,6 +105,13 @@ void TellDialogOfFocus(HWND control) {
     }
 }
 
+void ReportFocus(HWND control, UINT code) {
+    if (IsWindow(control))
+        NotifyParent(control, code);
+    if (IsWindow(control))
+        TellDialogOfFocus(control);
+}
+
 unsigned char MnemonicOf(const std::string& text) {
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
         if (text[i] == '&') {

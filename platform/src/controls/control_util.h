@@ -67,6 +67,10 @@ inline bool HasFocus(HWND hwnd) {
 // default push button follows it.
 void TellDialogOfFocus(HWND control);
 
+// The control got the focus: tells the parent (`code`), then the dialog manager, each while the
+// control still exists.
+void ReportFocus(HWND control, UINT code);
+
 // The first character after an unescaped '&' in a control text (0 for none).
 unsigned char MnemonicOf(const std::string& text);
 

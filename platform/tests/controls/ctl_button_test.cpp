@@ -325,4 +325,129 @@ TEST_F(ButtonTest, ControlsAskTheirParentForColoursBeforePainting) {
     DeleteObject(red);
 }
 
+TEST_F(ButtonTest, DialogCodesByClassAndStyle) {
+    struct Case {
+        const char* cls;
+        DWORD style;
+        LRESULT code;
+    };
+    const Case cases[] = {
+        {"BUTTON", BS_PUSHBUTTON, DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON},
+        {"BUTTON", BS_USERBUTTON, DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON},
+        {"BUTTON", BS_DEFPUSHBUTTON, DLGC_BUTTON | DLGC_DEFPUSHBUTTON},
+        {"BUTTON", BS_CHECKBOX, DLGC_BUTTON},
+        {"BUTTON", BS_AUTO3STATE, DLGC_BUTTON},
+        {"BUTTON", BS_RADIOBUTTON, DLGC_BUTTON | DLGC_RADIOBUTTON},
+        {"BUTTON", BS_AUTORADIOBUTTON, DLGC_BUTTON | DLGC_RADIOBUTTON},
+        {"BUTTON", BS_GROUPBOX, DLGC_STATIC},
+        {"BUTTON", BS_OWNERDRAW, DLGC_BUTTON},
+        {CHECK_CLASS, BS_PUSHBUTTON, DLGC_BUTTON},  // any type is a check box here
+        {CHECK_CLASS, BS_GROUPBOX, DLGC_BUTTON},
+        {RADIO_CLASS, BS_PUSHBUTTON, DLGC_BUTTON | DLGC_RADIOBUTTON},
+        {RADIO_CLASS, BS_RADIOBUTTON, DLGC_BUTTON | DLGC_RADIOBUTTON},
+    };
+    for (const Case& c : cases) {
+        HWND b = Child(c.cls, "x", c.style, 10, 10, 80, 20, 60);
+        EXPECT_EQ(SendMessage(b, WM_GETDLGCODE, 0, 0), c.code) << c.cls << " " << c.style;
+        DestroyWindow(b);
+    }
+}
+
+TEST_F(ButtonTest, ClickMessageActsAsAClickOnEnabledButtonsOnly) {
+    struct Case {
+        DWORD style;
+        bool enabled;
+        LRESULT check;
+        std::size_t clicks;
+    };
+    const Case cases[] = {
+        {BS_AUTOCHECKBOX, true, BST_CHECKED, 1},
+        {BS_AUTOCHECKBOX, false, BST_UNCHECKED, 0},
+        {BS_AUTORADIOBUTTON, true, BST_CHECKED, 1},
+        {BS_CHECKBOX, true, BST_UNCHECKED, 1},
+        {BS_PUSHBUTTON, true, 0, 1},
+        {BS_GROUPBOX, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        HWND b = Child("BUTTON", "x", c.style, 10, 10, 80, 20, 61);
+        EnableWindow(b, c.enabled);
+        Log().clear();
+        EXPECT_EQ(SendMessage(b, BM_CLICK, 0, 0), 0);
+        EXPECT_EQ(SendMessage(b, BM_GETCHECK, 0, 0), c.check) << c.style;
+        EXPECT_EQ(Notifications(b).size(), c.clicks) << c.style;
+        DestroyWindow(b);
+    }
+}
+
+TEST_F(ButtonTest, CancelModeReleasesAPressWithoutAClick) {
+    HWND b = Child("BUTTON", "Go", BS_OWNERDRAW, 10, 10, 80, 30, 62);
+    Pump();
+    h::MouseDown(b, POINT{20, 15});
+    Pump();
+    ASSERT_EQ(GetCapture(), b);
+    Log().clear();
+    SendMessage(b, WM_CANCELMODE, 0, 0);
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(Draws(b), (std::vector<Draw>{{ODA_SELECT, ODS_FOCUS}}));
+    h::MouseUp(b, POINT{20, 15});
+    Pump();
+    EXPECT_TRUE(Notifications(b).empty());
+}
+
+TEST_F(ButtonTest, HeldSpaceBarRepeatsPushOnceAndClicksOnRelease) {
+    HWND b = Child("BUTTON", "Go", BS_OWNERDRAW, 10, 10, 80, 30, 63);
+    SetFocus(b);
+    Pump();
+    Log().clear();
+    SendMessage(b, WM_KEYDOWN, VK_SPACE, 1);
+    SendMessage(b, WM_KEYDOWN, VK_SPACE, LPARAM(1) << 30 | 1);  // auto-repeat
+    EXPECT_EQ(Draws(b), (std::vector<Draw>{{ODA_SELECT, ODS_SELECTED | ODS_FOCUS}}));
+    EXPECT_EQ(SendMessage(b, BM_GETSTATE, 0, 0), BST_PUSHED | BST_FOCUS);
+    SendMessage(b, WM_KEYUP, VK_SPACE, 0);
+    EXPECT_EQ(Notifications(b), (std::vector<UINT>{BN_CLICKED}));
+    SendMessage(b, WM_KEYUP, VK_SPACE, 0);  // no press before it
+    EXPECT_EQ(Notifications(b).size(), 1u);
+    // A repeat alone, as after the focus came with the key held, pushes nothing.
+    Log().clear();
+    SendMessage(b, WM_KEYDOWN, VK_SPACE, LPARAM(1) << 30 | 1);
+    SendMessage(b, WM_KEYUP, VK_SPACE, 0);
+    EXPECT_TRUE(Draws(b).empty());
+    EXPECT_TRUE(Notifications(b).empty());
+    // Losing the focus while held drops the press.
+    SendMessage(b, WM_KEYDOWN, VK_SPACE, 1);
+    SetFocus(parent_);
+    SendMessage(b, WM_KEYUP, VK_SPACE, 0);
+    EXPECT_TRUE(Notifications(b).empty());
+    EXPECT_EQ(SendMessage(b, BM_GETSTATE, 0, 0), 0);
+}
+
+TEST_F(ButtonTest, FontAndTextChangesRepaint) {
+    HWND b = Child("BUTTON", "Go", BS_OWNERDRAW, 10, 10, 80, 30, 64);
+    HFONT font = CreateFont(20, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "System");
+    Pump();
+    struct Case {
+        UINT msg;
+        WPARAM wp;
+        LPARAM lp;
+        bool repaints;
+    };
+    const Case cases[] = {
+        {WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE, false},
+        {WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE, true},
+        {WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Stop"), true},
+        {WM_ENABLE, FALSE, 0, true},
+        {BM_SETSTYLE, BS_OWNERDRAW, TRUE, false},  // no change of style
+    };
+    for (const Case& c : cases) {
+        Log().clear();
+        SendMessage(b, c.msg, c.wp, c.lp);
+        Pump();
+        EXPECT_EQ(!Draws(b).empty(), c.repaints) << "message " << c.msg;
+    }
+    EXPECT_EQ(SendMessage(b, WM_GETFONT, 0, 0), reinterpret_cast<LRESULT>(font));
+    EXPECT_EQ(SendMessage(b, WM_ERASEBKGND, 0, 0), 1);
+    DestroyWindow(b);
+    DeleteObject(font);
+}
+
 }  // namespace

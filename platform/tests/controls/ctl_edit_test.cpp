@@ -1,5 +1,7 @@
 // Single-line edit controls: typing in code page 1251, the caret and the selection, EN_CHANGE,
 // the text limit, read-only controls and the selection messages.
+#include <cstring>
+
 #include "ctl_fixture.h"
 #include "platform/cp1251.h"
 
@@ -163,6 +165,115 @@ TEST_F(EditTest, ClickPlacesTheCaretAndDragSelects) {
     Pump();
     EXPECT_EQ(Sel(), MAKELONG(0, 8));
     EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(EditTest, TextAndLineMessagesInTurn) {
+    SetWindowText(edit_, "hello world");
+    char out[16] = {};
+    char line[16] = {};
+    WORD size = 5;
+    std::memcpy(line, &size, sizeof size);
+    ExpectAnswers(edit_,
+                  {
+                      {WM_GETTEXT, 4, reinterpret_cast<LPARAM>(out), 3},
+                      {WM_GETTEXT, 0, reinterpret_cast<LPARAM>(out), 0},
+                      {WM_GETTEXT, 4, 0, 0},
+                      {WM_GETTEXTLENGTH, 0, 0, 11},
+                      {EM_GETLINECOUNT, 0, 0, 1},
+                      {EM_LINEINDEX, 0, 0, 0},
+                      {EM_LINELENGTH, 0, 0, 11},
+                      {EM_GETLINE, 0, reinterpret_cast<LPARAM>(line), 5},
+                      {EM_GETLINE, 0, 0, 0},
+                      {EM_CANUNDO, 0, 0, FALSE},
+                      {EM_UNDO, 0, 0, FALSE},
+                      {EM_EMPTYUNDOBUFFER, 0, 0, 0},
+                      {EM_GETMODIFY, 0, 0, FALSE},
+                      {EM_SETMODIFY, TRUE, 0, 0},
+                      {EM_GETMODIFY, 0, 0, TRUE},
+                      {EM_SETREADONLY, TRUE, 0, TRUE},
+                      {EM_SETREADONLY, FALSE, 0, TRUE},
+                      {WM_GETDLGCODE, 0, 0, DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS},
+                      {WM_GETFONT, 0, 0, 0},
+                      {WM_ERASEBKGND, 0, 0, 1},
+                  });
+    EXPECT_EQ(std::string(out), "hel");
+    EXPECT_EQ(std::string(line, 5), "hello");
+    EXPECT_FALSE(GetWindowLong(edit_, GWL_STYLE) & ES_READONLY);
+}
+
+TEST_F(EditTest, CaseStylesConvertWhatIsTypedInCodePage1251) {
+    struct Case {
+        DWORD style;
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {ES_UPPERCASE, "abЖв1", "ABЖВ1"},
+        {ES_LOWERCASE, "ABжВ1", "abжв1"},
+        {0, "aBжВ", "aBжВ"},
+    };
+    for (const Case& c : cases) {
+        HWND e = Child("EDIT", "", ES_AUTOHSCROLL | c.style, 10, 60, 200, 24, 32);
+        SetFocus(e);
+        h::TypeText(platform::Utf8ToCp1251(c.typed));
+        Pump();
+        char buf[32] = {};
+        GetWindowText(e, buf, sizeof buf);
+        EXPECT_EQ(std::string(buf), platform::Utf8ToCp1251(c.kept)) << c.typed;
+        DestroyWindow(e);
+    }
+}
+
+TEST_F(EditTest, APasswordControlShowsItsCharacterForEachOne) {
+    auto caretAfter = [&](DWORD style, WPARAM passwordChar, const char* typed) {
+        HWND e = Child("EDIT", "", ES_AUTOHSCROLL | style, 10, 60, 200, 24, 33);
+        if (passwordChar)
+            SendMessage(e, EM_SETPASSWORDCHAR, passwordChar, 0);
+        SetFocus(e);
+        h::TypeText(typed);
+        Pump();
+        char buf[32] = {};
+        GetWindowText(e, buf, sizeof buf);
+        EXPECT_EQ(std::string(buf), typed);
+        POINT p{};
+        GetCaretPos(&p);
+        DestroyWindow(e);
+        return p.x;
+    };
+    EXPECT_EQ(caretAfter(ES_PASSWORD, 0, "iiii"), caretAfter(0, 0, "****"));
+    EXPECT_EQ(caretAfter(0, 'W', "iiii"), caretAfter(0, 0, "WWWW"));
+    EXPECT_NE(caretAfter(0, 0, "iiii"), caretAfter(0, 0, "WWWW"));
+}
+
+TEST_F(EditTest, DoubleClickSelectsTheWordAtThePoint) {
+    SetWindowText(edit_, "ab cd ef");
+    // The caret after "ab c" lies inside the second word.
+    SendMessage(edit_, EM_SETSEL, 0, MAKELPARAM(4, 4));
+    POINT inside{};
+    GetCaretPos(&inside);
+    h::DoubleClick(edit_, POINT{inside.x, 12});
+    Pump();
+    EXPECT_EQ(Sel(), MAKELONG(3, 5));
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(EditTest, FocusIsReportedAndTheFontKept) {
+    SetFocus(parent_);
+    SetFocus(edit_);
+    EXPECT_EQ(Notifications(edit_), (std::vector<UINT>{EN_KILLFOCUS, EN_SETFOCUS}));
+    HFONT font = CreateFont(24, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "System");
+    SendMessage(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    EXPECT_EQ(SendMessage(edit_, WM_GETFONT, 0, 0), reinterpret_cast<LRESULT>(font));
+    DestroyWindow(edit_);
+    DeleteObject(font);
+}
+
+TEST_F(EditTest, LimitZeroMeansTheLargestLimit) {
+    SendMessage(edit_, EM_LIMITTEXT, 2, 0);
+    SendMessage(edit_, EM_LIMITTEXT, 0, 0);
+    h::TypeText("abcdef");
+    Pump();
+    EXPECT_EQ(Text(), "abcdef");
 }
 
 }  // namespace

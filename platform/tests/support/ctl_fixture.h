@@ -225,6 +225,19 @@ class CtlTest : public ::testing::Test {
         }
         return out;
     }
+    // A message sent in turn and the answer it must get.
+    struct Step {
+        UINT msg;
+        WPARAM wp;
+        LPARAM lp;
+        LRESULT answer;
+    };
+    static void ExpectAnswers(HWND control, const std::vector<Step>& steps) {
+        for (const Step& s : steps) {
+            EXPECT_EQ(SendMessage(control, s.msg, s.wp, s.lp), s.answer)
+                << "message " << s.msg << " " << s.wp;
+        }
+    }
     static POINT Center(HWND h) {
         RECT r{};
         GetClientRect(h, &r);
