@@ -92,73 +92,158 @@ void FitMaximized(Client& c) {
     }
 }
 
+// A new client takes its window menu, first child id and child styles from its creation data.
+LRESULT StartClient(HWND hwnd, WPARAM wp, LPARAM lp) {
+    if (!GetClassLong(hwnd, GCL_HCURSOR)) {
+        SetClassLong(hwnd, GCL_HCURSOR, reinterpret_cast<LONG_PTR>(LoadCursor(nullptr, IDC_ARROW)));
+    }
+    Client& c = AddClient(hwnd);
+    auto* cs = reinterpret_cast<CREATESTRUCT*>(lp);
+    if (cs && cs->lpCreateParams) {
+        auto* ccs = static_cast<CLIENTCREATESTRUCT*>(cs->lpCreateParams);
+        c.windowMenu = ccs->hWindowMenu;
+        c.firstChild = ccs->idFirstChild;
+    }
+    c.allChildStyles = cs && (cs->style & MDIS_ALLCHILDSTYLES);
+    return DefWindowProc(hwnd, WM_CREATE, wp, lp);
+}
+
+LRESULT DestroyChild(Client& c, HWND child) {
+    Sync(c);
+    if (Known(c, child)) {
+        DestroyWindow(child);
+    }
+    return 0;
+}
+
+LRESULT ActivateChild(Client& c, HWND child) {
+    Sync(c);
+    if (Known(c, child)) {
+        Activate(c, child);
+    }
+    return 0;
+}
+
+// The active child; *maximized says whether it is maximised.
+LRESULT GetActive(Client& c, LPARAM maximized) {
+    Sync(c);
+    if (maximized) {
+        *reinterpret_cast<BOOL*>(maximized) = c.active && IsZoomed(c.active) ? TRUE : FALSE;
+    }
+    return reinterpret_cast<LRESULT>(c.active);
+}
+
+LRESULT MaximizeChild(Client& c, HWND child) {
+    Sync(c);
+    if (Known(c, child)) {
+        HWND client = c.hwnd;
+        ShowWindow(child, SW_SHOWMAXIMIZED);
+        if (Client* now = ClientOf(client)) {
+            Activate(*now, child);
+        }
+    }
+    return 0;
+}
+
+LRESULT RestoreChild(Client& c, HWND child) {
+    Sync(c);
+    if (Known(c, child)) {
+        ShowWindow(child, SW_RESTORE);
+    }
+    return 0;
+}
+
+// The frame's new menu and the window menu that carries the list; the old frame menu.
+LRESULT SetMenus(Client& c, WPARAM frameMenu, LPARAM windowMenu) {
+    HWND client = c.hwnd;
+    HWND frame = FrameOf(c);
+    HMENU old = GetMenu(frame);
+    TakeDecorationsOff(c);
+    if (frameMenu) {
+        SetMenu(frame, reinterpret_cast<HMENU>(frameMenu));
+    }
+    if (Client* now = ClientOf(client)) {
+        if (windowMenu) {
+            SetWindowMenu(*now, reinterpret_cast<HMENU>(windowMenu));
+        }
+        UpdateFrame(*now);
+    }
+    DrawMenuBar(frame);
+    return reinterpret_cast<LRESULT>(old);
+}
+
+// A child created becomes active when it shows; a child destroyed leaves.
+LRESULT ChildNotice(Client& c, WPARAM wp, LPARAM lp) {
+    UINT event = LOWORD(DWORD(wp));
+    HWND child = reinterpret_cast<HWND>(lp);
+    if (event == WM_CREATE && GetParent(child) == c.hwnd) {
+        Sync(c);
+        c.pendingShow = child;
+        UpdateWindowList(c);
+    } else if (event == WM_DESTROY && GetParent(child) == c.hwnd) {
+        RemoveChild(c, child);
+    }
+    return 0;
+}
+
+LRESULT Resize(HWND hwnd, WPARAM wp, LPARAM lp) {
+    LRESULT r = DefWindowProc(hwnd, WM_SIZE, wp, lp);
+    if (Client* now = ClientOf(hwnd)) {
+        FitMaximized(*now);
+    }
+    return r;
+}
+
+// The focus goes on to the active child unless it is an icon.
+LRESULT PassFocus(Client& c, WPARAM wp, LPARAM lp) {
+    Sync(c);
+    if (c.active && IsWindow(c.active) && !IsIconic(c.active)) {
+        SetFocus(c.active);
+        return 0;
+    }
+    return DefWindowProc(c.hwnd, WM_SETFOCUS, wp, lp);
+}
+
+// The client paints the titles of its icons.
+LRESULT Paint(const Client& c) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(c.hwnd, &ps);
+    if (dc) {
+        PaintIconTitles(c, dc);
+    }
+    EndPaint(c.hwnd, &ps);
+    return 0;
+}
+
+LRESULT EndClient(HWND hwnd, WPARAM wp, LPARAM lp) {
+    DropClient(hwnd);
+    return DefWindowProc(hwnd, WM_NCDESTROY, wp, lp);
+}
+
 LRESULT CALLBACK ClientProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     if (msg == WM_CREATE) {
-        if (!GetClassLong(hwnd, GCL_HCURSOR)) {
-            SetClassLong(hwnd, GCL_HCURSOR,
-                         reinterpret_cast<LONG_PTR>(LoadCursor(nullptr, IDC_ARROW)));
-        }
-        Client& c = AddClient(hwnd);
-        auto* cs = reinterpret_cast<CREATESTRUCT*>(lp);
-        if (cs && cs->lpCreateParams) {
-            auto* ccs = static_cast<CLIENTCREATESTRUCT*>(cs->lpCreateParams);
-            c.windowMenu = ccs->hWindowMenu;
-            c.firstChild = ccs->idFirstChild;
-        }
-        c.allChildStyles = cs && (cs->style & MDIS_ALLCHILDSTYLES);
-        return DefWindowProc(hwnd, msg, wp, lp);
+        return StartClient(hwnd, wp, lp);
     }
     Client* c = ClientOf(hwnd);
     if (!c) {
         return DefWindowProc(hwnd, msg, wp, lp);
     }
+    HWND child = reinterpret_cast<HWND>(wp);
     switch (msg) {
         case WM_MDICREATE:
             return reinterpret_cast<LRESULT>(Create(*c, reinterpret_cast<MDICREATESTRUCT*>(lp)));
-        case WM_MDIDESTROY: {
-            HWND child = reinterpret_cast<HWND>(wp);
-            Sync(*c);
-            if (Known(*c, child)) {
-                DestroyWindow(child);
-            }
-            return 0;
-        }
-        case WM_MDIACTIVATE: {
-            Sync(*c);
-            HWND child = reinterpret_cast<HWND>(wp);
-            if (Known(*c, child)) {
-                Activate(*c, child);
-            }
-            return 0;
-        }
-        case WM_MDIGETACTIVE: {
-            Sync(*c);
-            if (lp) {
-                *reinterpret_cast<BOOL*>(lp) = c->active && IsZoomed(c->active) ? TRUE : FALSE;
-            }
-            return reinterpret_cast<LRESULT>(c->active);
-        }
-        case WM_MDIMAXIMIZE: {
-            Sync(*c);
-            HWND child = reinterpret_cast<HWND>(wp);
-            if (Known(*c, child)) {
-                ShowWindow(child, SW_SHOWMAXIMIZED);
-                if (Client* now = ClientOf(hwnd)) {
-                    Activate(*now, child);
-                }
-            }
-            return 0;
-        }
-        case WM_MDIRESTORE: {
-            Sync(*c);
-            HWND child = reinterpret_cast<HWND>(wp);
-            if (Known(*c, child)) {
-                ShowWindow(child, SW_RESTORE);
-            }
-            return 0;
-        }
+        case WM_MDIDESTROY:
+            return DestroyChild(*c, child);
+        case WM_MDIACTIVATE:
+            return ActivateChild(*c, child);
+        case WM_MDIGETACTIVE:
+            return GetActive(*c, lp);
+        case WM_MDIMAXIMIZE:
+            return MaximizeChild(*c, child);
+        case WM_MDIRESTORE:
+            return RestoreChild(*c, child);
         case WM_MDINEXT:
-            Next(*c, reinterpret_cast<HWND>(wp), lp != 0);
+            Next(*c, child, lp != 0);
             return 0;
         case WM_MDICASCADE:
             return Cascade(*c, UINT(wp)) ? TRUE : FALSE;
@@ -167,60 +252,18 @@ LRESULT CALLBACK ClientProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_MDIICONARRANGE:
             ArrangeIcons(*c);
             return 0;
-        case WM_MDISETMENU: {
-            HWND frame = FrameOf(*c);
-            HMENU old = GetMenu(frame);
-            TakeDecorationsOff(*c);
-            if (wp) {
-                SetMenu(frame, reinterpret_cast<HMENU>(wp));
-            }
-            if (Client* now = ClientOf(hwnd)) {
-                if (lp) {
-                    SetWindowMenu(*now, reinterpret_cast<HMENU>(lp));
-                }
-                UpdateFrame(*now);
-            }
-            DrawMenuBar(frame);
-            return reinterpret_cast<LRESULT>(old);
-        }
-        case WM_PARENTNOTIFY: {
-            UINT event = LOWORD(DWORD(wp));
-            HWND child = reinterpret_cast<HWND>(lp);
-            if (event == WM_CREATE && GetParent(child) == hwnd) {
-                Sync(*c);
-                c->pendingShow = child;  // activated when it shows
-                UpdateWindowList(*c);
-            } else if (event == WM_DESTROY && GetParent(child) == hwnd) {
-                RemoveChild(*c, child);
-            }
-            return 0;
-        }
-        case WM_SIZE: {
-            LRESULT r = DefWindowProc(hwnd, msg, wp, lp);
-            if (Client* now = ClientOf(hwnd)) {
-                FitMaximized(*now);
-            }
-            return r;
-        }
+        case WM_MDISETMENU:
+            return SetMenus(*c, wp, lp);
+        case WM_PARENTNOTIFY:
+            return ChildNotice(*c, wp, lp);
+        case WM_SIZE:
+            return Resize(hwnd, wp, lp);
         case WM_SETFOCUS:
-            Sync(*c);
-            if (c->active && IsWindow(c->active) && !IsIconic(c->active)) {
-                SetFocus(c->active);
-                return 0;
-            }
-            return DefWindowProc(hwnd, msg, wp, lp);
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(hwnd, &ps);
-            if (dc) {
-                PaintIconTitles(*c, dc);
-            }
-            EndPaint(hwnd, &ps);
-            return 0;
-        }
+            return PassFocus(*c, wp, lp);
+        case WM_PAINT:
+            return Paint(*c);
         case WM_NCDESTROY:
-            DropClient(hwnd);
-            return DefWindowProc(hwnd, msg, wp, lp);
+            return EndClient(hwnd, wp, lp);
         default:
             return DefWindowProc(hwnd, msg, wp, lp);
     }

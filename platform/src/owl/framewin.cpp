@@ -51,6 +51,15 @@ HICON OwnIcon(TModule* module, const TResId& resId) {
     return ::LoadIcon(module->GetInstance(), resId.GetPointerRepresentation());
 }
 
+// An icon stands on its parent's background: an MDI child's on the client's workspace, a
+// top-level frame's on the desktop.
+HBRUSH IconBackground(HWND hwnd) {
+    HWND parent =
+        (::GetWindowLong(hwnd, GWL_STYLE) & WS_CHILD) ? ::GetParent(hwnd) : ::GetDesktopWindow();
+    auto brush = reinterpret_cast<HBRUSH>(::GetClassLong(parent, GCL_HBRBACKGROUND));
+    return brush ? brush : ::GetSysColorBrush(COLOR_APPWORKSPACE);
+}
+
 }  // namespace
 
 void TFrameWindow::EvPaint() {
@@ -67,7 +76,7 @@ void TFrameWindow::EvPaint() {
     HDC dc = ::BeginPaint(HWindow, &ps);
     RECT rc;
     ::GetClientRect(HWindow, &rc);
-    ::FillRect(dc, &rc, ::GetSysColorBrush(COLOR_APPWORKSPACE));
+    ::FillRect(dc, &rc, IconBackground(HWindow));
     ::DrawIcon(dc, 0, 0, icon);
     ::EndPaint(HWindow, &ps);
 }

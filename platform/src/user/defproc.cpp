@@ -150,146 +150,198 @@ bool IsMouseOrKey(UINT m) {
            (m >= WM_NCMOUSEMOVE && m <= WM_NCMBUTTONDBLCLK);
 }
 
+// The sides a size drag moves, by hit-test code (the bottom-right corner from the keyboard).
+struct Sides {
+    bool left = false, right = false, top = false, bottom = false;
+};
+
+Sides SidesOf(bool sizing, int code) {
+    Sides s;
+    if (!sizing) {
+        return s;
+    }
+    s.left = code == 1 || code == 4 || code == 7;
+    s.right = code == 2 || code == 5 || code == 8;
+    s.top = code == 3 || code == 4 || code == 5;
+    s.bottom = code == 6 || code == 7 || code == 8;
+    if (!s.left && !s.right && !s.top && !s.bottom) {
+        s.right = s.bottom = true;
+    }
+    return s;
+}
+
+// The outline shown while dragging; gone, with the capture, when the drag ends.
+struct Outline {
+    HWND hwnd;
+    HDC dc;
+    RECT drawn;
+    int thick;
+    bool shown = false;
+    void Show(const RECT& r) {
+        if (shown) {
+            InvertFrame(dc, drawn, thick);
+        }
+        drawn = r;
+        InvertFrame(dc, drawn, thick);
+        shown = true;
+    }
+    ~Outline() {
+        if (shown) {
+            InvertFrame(dc, drawn, thick);
+        }
+        ReleaseDC(nullptr, dc);
+        if (GetCapture() == hwnd) {
+            ReleaseCapture();
+        }
+    }
+};
+
+// A move or size drag: the window's rectangle follows the pointer (or the arrow keys) from
+// where the drag started, within the tracking sizes.
+class MoveSizeDrag {
+  public:
+    enum class Step { Go, Cancel, Commit };
+
+    MoveSizeDrag(HWND hwnd, const Window& w, bool sizing, int code, LPARAM lp)
+        : hwnd_(hwnd),
+          sizing_(sizing),
+          byMouse_(code != 0),
+          start_(w.wr),
+          cur_(w.wr),
+          anchor_(byMouse_ ? POINT{SHORT(LOWORD(DWORD(lp))), SHORT(HIWORD(DWORD(lp)))}
+                           : S().cursorPos),
+          keys_(anchor_),
+          mmi_(MinMaxInfo(hwnd)),
+          sides_(SidesOf(sizing, code)),
+          outline_{hwnd, GetDC(nullptr), w.wr, std::max(FrameOf(w.style, w.exStyle).x, 3)} {}
+
+    // Tracks until the drag ends; true when it ends with a new rectangle to take.
+    bool Track() {
+        SetCapture(hwnd_);
+        outline_.Show(cur_);
+        for (;;) {
+            MSG m;
+            if (!NextTrackMessage(m)) {
+                return Changed(byMouse_);
+            }
+            if (!Find(hwnd_) || GetCapture() != hwnd_) {
+                return false;
+            }
+            const Step step = Take(m);
+            if (step != Step::Go) {
+                return Changed(step == Step::Commit);
+            }
+        }
+    }
+
+    // Gives the window the rectangle tracked (the outline still shown).
+    void Place() const {
+        Window* cw = Find(hwnd_);
+        POINT o{0, 0};
+        if (!IsTop(*cw)) {
+            if (Window* p = Find(cw->parent)) {
+                o = POINT{p->cr.left, p->cr.top};
+            }
+        }
+        SetWindowPos(hwnd_, nullptr, cur_.left - o.x, cur_.top - o.y, Width(cur_), Height(cur_),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
+  private:
+    bool Changed(bool commit) const { return commit && !EqualRect(&cur_, &start_) && Find(hwnd_); }
+
+    Step Take(MSG& m) {
+        if (m.message == WM_MOUSEMOVE && m.hwnd == hwnd_) {
+            Follow(m.pt);
+        } else if (m.message == WM_LBUTTONUP && byMouse_) {
+            Follow(m.pt);
+            return Step::Commit;
+        } else if (m.message == WM_LBUTTONDOWN && !byMouse_) {
+            return Step::Commit;
+        } else if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
+            return Key(m.wParam);
+        } else if (!IsMouseOrKey(m.message)) {
+            TranslateMessage(&m);
+            DispatchMessage(&m);
+        }
+        return Step::Go;
+    }
+
+    // Escape cancels, Enter takes the rectangle, the arrows move the pointer by 8 pixels.
+    Step Key(WPARAM key) {
+        if (key == VK_ESCAPE) {
+            return Step::Cancel;
+        }
+        if (key == VK_RETURN) {
+            return Step::Commit;
+        }
+        const int step = 8;
+        if (key == VK_LEFT) {
+            keys_.x -= step;
+        } else if (key == VK_RIGHT) {
+            keys_.x += step;
+        } else if (key == VK_UP) {
+            keys_.y -= step;
+        } else if (key == VK_DOWN) {
+            keys_.y += step;
+        }
+        Follow(keys_);
+        return Step::Go;
+    }
+
+    void Follow(POINT p) {
+        cur_ = Tracked(p.x - anchor_.x, p.y - anchor_.y);
+        if (!EqualRect(&cur_, &outline_.drawn)) {
+            outline_.Show(cur_);
+        }
+    }
+
+    RECT Tracked(int dx, int dy) const {
+        RECT r = start_;
+        if (!sizing_) {
+            OffsetRect(&r, dx, dy);
+            return r;
+        }
+        const POINT mn = mmi_.ptMinTrackSize, mx = mmi_.ptMaxTrackSize;
+        if (sides_.left) {
+            r.left = std::clamp<int>(start_.left + dx, start_.right - mx.x, start_.right - mn.x);
+        }
+        if (sides_.right) {
+            r.right = std::clamp<int>(start_.right + dx, start_.left + mn.x, start_.left + mx.x);
+        }
+        if (sides_.top) {
+            r.top = std::clamp<int>(start_.top + dy, start_.bottom - mx.y, start_.bottom - mn.y);
+        }
+        if (sides_.bottom) {
+            r.bottom = std::clamp<int>(start_.bottom + dy, start_.top + mn.y, start_.top + mx.y);
+        }
+        return r;
+    }
+
+    HWND hwnd_;
+    bool sizing_;
+    bool byMouse_;
+    RECT start_;
+    RECT cur_;
+    POINT anchor_;  // where the drag started: the press a mouse drag began with
+    POINT keys_;    // the pointer the arrow keys move
+    MINMAXINFO mmi_;
+    Sides sides_;
+    Outline outline_;
+};
+
+// A code from a mouse press (SC_MOVE + HTCAPTION, SC_SIZE + edge) tracks until the button is
+// released; without one the keyboard moves the outline until Enter or a click.
 void MoveSizeLoop(HWND hwnd, bool sizing, int code, LPARAM lp) {
-    State& s = S();
     Window* w = Find(hwnd);
     if (!w || (sizing && (w->style & (WS_MINIMIZE | WS_MAXIMIZE))) ||
         (!sizing && (w->style & WS_MAXIMIZE))) {
         return;
     }
-    // A code from a mouse press (SC_MOVE + HTCAPTION, SC_SIZE + edge) tracks until the button is
-    // released; without one the keyboard moves the outline until Enter or a click.
-    bool byMouse = code != 0;
-    const RECT start = w->wr;
-    // The press that started a mouse drag is where the message says, not where the mouse is now.
-    POINT anchor =
-        byMouse ? POINT{SHORT(LOWORD(DWORD(lp))), SHORT(HIWORD(DWORD(lp)))} : s.cursorPos;
-    MINMAXINFO mmi = MinMaxInfo(hwnd);
-    RECT cur = start;
-    int thick = std::max(FrameOf(w->style, w->exStyle).x, 3);
-    if (!sizing && code == 0) {
-        code = HTCAPTION;
+    MoveSizeDrag drag(hwnd, *w, sizing, code, lp);
+    if (drag.Track()) {
+        drag.Place();
     }
-    bool left = sizing && (code == 1 || code == 4 || code == 7);
-    bool right = sizing && (code == 2 || code == 5 || code == 8);
-    bool top = sizing && (code == 3 || code == 4 || code == 5);
-    bool bottom = sizing && (code == 6 || code == 7 || code == 8);
-    if (sizing && !left && !right && !top && !bottom) {
-        right = bottom = true;  // keyboard sizing works on the bottom-right corner
-    }
-
-    struct Tracking {
-        HWND hwnd;
-        HDC dc;
-        RECT drawn;
-        int thick;
-        bool shown = false;
-        void Show(const RECT& r) {
-            if (shown) {
-                InvertFrame(dc, drawn, thick);
-            }
-            drawn = r;
-            InvertFrame(dc, drawn, thick);
-            shown = true;
-        }
-        ~Tracking() {
-            if (shown) {
-                InvertFrame(dc, drawn, thick);
-            }
-            ReleaseDC(nullptr, dc);
-            if (GetCapture() == hwnd) {
-                ReleaseCapture();
-            }
-        }
-    } track{hwnd, GetDC(nullptr), cur, thick};
-    SetCapture(hwnd);
-    track.Show(cur);
-
-    auto apply = [&](POINT p) {
-        int dx = p.x - anchor.x, dy = p.y - anchor.y;
-        RECT r = start;
-        if (!sizing) {
-            OffsetRect(&r, dx, dy);
-        } else {
-            if (left) {
-                r.left = std::clamp<int>(start.left + dx, start.right - mmi.ptMaxTrackSize.x,
-                                         start.right - mmi.ptMinTrackSize.x);
-            }
-            if (right) {
-                r.right = std::clamp<int>(start.right + dx, start.left + mmi.ptMinTrackSize.x,
-                                          start.left + mmi.ptMaxTrackSize.x);
-            }
-            if (top) {
-                r.top = std::clamp<int>(start.top + dy, start.bottom - mmi.ptMaxTrackSize.y,
-                                        start.bottom - mmi.ptMinTrackSize.y);
-            }
-            if (bottom) {
-                r.bottom = std::clamp<int>(start.bottom + dy, start.top + mmi.ptMinTrackSize.y,
-                                           start.top + mmi.ptMaxTrackSize.y);
-            }
-        }
-        cur = r;
-        if (!EqualRect(&cur, &track.drawn)) {
-            track.Show(cur);
-        }
-    };
-
-    bool commit = false;
-    POINT kb = anchor;
-    for (;;) {
-        MSG m;
-        if (!NextTrackMessage(m)) {
-            commit = byMouse;
-            break;
-        }
-        if (!Find(hwnd) || GetCapture() != hwnd) {
-            break;
-        }
-        if (m.message == WM_MOUSEMOVE && m.hwnd == hwnd) {
-            apply(m.pt);
-        } else if (m.message == WM_LBUTTONUP && byMouse) {
-            apply(m.pt);
-            commit = true;
-            break;
-        } else if (m.message == WM_LBUTTONDOWN && !byMouse) {
-            commit = true;
-            break;
-        } else if (m.message == WM_KEYDOWN || m.message == WM_SYSKEYDOWN) {
-            if (m.wParam == VK_ESCAPE) {
-                break;
-            }
-            if (m.wParam == VK_RETURN) {
-                commit = true;
-                break;
-            }
-            int step = 8;
-            if (m.wParam == VK_LEFT) {
-                kb.x -= step;
-            } else if (m.wParam == VK_RIGHT) {
-                kb.x += step;
-            } else if (m.wParam == VK_UP) {
-                kb.y -= step;
-            } else if (m.wParam == VK_DOWN) {
-                kb.y += step;
-            }
-            apply(kb);
-        } else if (!IsMouseOrKey(m.message)) {
-            TranslateMessage(&m);
-            DispatchMessage(&m);
-        }
-    }
-    if (!commit || EqualRect(&cur, &start) || !Find(hwnd)) {
-        return;
-    }
-    Window* cw = Find(hwnd);
-    POINT o{0, 0};
-    if (!IsTop(*cw)) {
-        if (Window* p = Find(cw->parent)) {
-            o = POINT{p->cr.left, p->cr.top};
-        }
-    }
-    SetWindowPos(hwnd, nullptr, cur.left - o.x, cur.top - o.y, Width(cur), Height(cur),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // Presses a caption button until the mouse button goes up; true when released over it.
@@ -714,8 +766,200 @@ MINMAXINFO MinMaxInfo(HWND hwnd) {
 using namespace platform::user;
 using platform::user::Window;
 
-LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+namespace {
+
+LRESULT TakeCreateText(Window& w, LPARAM lp) {
+    auto* cs = reinterpret_cast<const CREATESTRUCT*>(lp);
+    if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) {
+        w.text = cs->lpszName;
+    }
+    return TRUE;
+}
+
+LRESULT CalcSize(Window& w, WPARAM wp, LPARAM lp) {
+    if (wp) {
+        auto* p = reinterpret_cast<NCCALCSIZE_PARAMS*>(lp);
+        return p ? DefNcCalcSize(w, &p->rgrc[0]) : 0;
+    }
+    return DefNcCalcSize(w, reinterpret_cast<RECT*>(lp));
+}
+
+LRESULT NcActivate(HWND hwnd, Window& w, WPARAM wp) {
+    w.ncActive = wp != 0;
+    DefNcPaint(hwnd);
+    return TRUE;
+}
+
+// A window paints nothing of its own; an icon shows its class icon.
+LRESULT PaintIcon(HWND hwnd) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    Window* w = Find(hwnd);
+    if (dc && w && (w->style & WS_MINIMIZE) && w->cls && w->cls->wc.hIcon) {
+        DrawIcon(dc, 0, 0, w->cls->wc.hIcon);
+    }
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
+LRESULT EraseWithClassBrush(HWND hwnd, const Window& w, WPARAM wp) {
+    HBRUSH brush = w.cls ? RealBrush(w.cls->wc.hbrBackground) : nullptr;
+    if (!brush || !wp) {
+        return 0;
+    }
+    RECT rc;
+    GetClientRect(hwnd, &rc);
+    FillRect(reinterpret_cast<HDC>(wp), &rc, brush);
+    return 1;
+}
+
+// An owned window hides while its owner is minimised and shows again when it is restored.
+LRESULT FollowOwner(HWND hwnd, Window& w, WPARAM wp, LPARAM lp) {
+    const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+    if (lp == SW_PARENTCLOSING && (w.style & WS_VISIBLE) && !wp) {
+        w.hiddenByOwner = true;
+        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | keep);
+    } else if (lp == SW_PARENTOPENING && w.hiddenByOwner && wp) {
+        w.hiddenByOwner = false;
+        SetWindowPos(hwnd, nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | keep);
+    }
+    return 0;
+}
+
+LRESULT SetText(HWND hwnd, Window& w, LPARAM lp) {
+    w.text = lp ? reinterpret_cast<const char*>(lp) : "";
+    if ((w.style & WS_CAPTION) == WS_CAPTION) {
+        DefNcPaint(hwnd);
+    }
+    return TRUE;
+}
+
+LRESULT GetText(const Window& w, WPARAM wp, LPARAM lp) {
+    char* buf = reinterpret_cast<char*>(lp);
+    if (!buf || wp == 0) {
+        return 0;
+    }
+    std::size_t n = std::min<std::size_t>(w.text.size(), std::size_t(wp) - 1);
+    std::memcpy(buf, w.text.data(), n);
+    buf[n] = 0;
+    return LRESULT(n);
+}
+
+LRESULT FocusOnActivate(HWND hwnd, WPARAM wp) {
+    if (LOWORD(DWORD(wp)) != WA_INACTIVE && !HIWORD(DWORD(wp))) {
+        SetFocus(hwnd);
+    }
+    return 0;
+}
+
+// A child asks its parent first.
+LRESULT MouseActivate(const Window& w, WPARAM wp, LPARAM lp) {
+    if (!IsTop(w)) {
+        if (LRESULT r = Send(w.parent, WM_MOUSEACTIVATE, wp, lp)) {
+            return r;
+        }
+    }
+    return MA_ACTIVATE;
+}
+
+LRESULT CancelMode(HWND hwnd) {
+    if (S().capture == hwnd) {
+        ReleaseCapture();
+    }
+    return 0;
+}
+
+// A new size keeps within the tracking sizes of a sizeable or overlapped window.
+LRESULT LimitSize(HWND hwnd, const Window& w, LPARAM lp) {
+    auto* p = reinterpret_cast<WINDOWPOS*>(lp);
+    if (p && !(p->flags & SWP_NOSIZE) && !(w.style & (WS_MINIMIZE | WS_MAXIMIZE)) &&
+        ((w.style & WS_THICKFRAME) || !(w.style & (WS_POPUP | WS_CHILD)))) {
+        MINMAXINFO mmi = MinMaxInfo(hwnd);
+        p->cx = std::clamp<int>(p->cx, std::min(mmi.ptMinTrackSize.x, mmi.ptMaxTrackSize.x),
+                                mmi.ptMaxTrackSize.x);
+        p->cy = std::clamp<int>(p->cy, std::min(mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y),
+                                mmi.ptMaxTrackSize.y);
+    }
+    return 0;
+}
+
+// WM_SIZE and WM_MOVE after a change of place.
+LRESULT ReportPlace(HWND hwnd, LPARAM lp) {
+    auto* p = reinterpret_cast<WINDOWPOS*>(lp);
+    if (!p) {
+        return 0;
+    }
+    bool size = !(p->flags & SWP_NOSIZE), move = !(p->flags & SWP_NOMOVE);
+    if (!size && !move) {
+        return 0;
+    }
+    Window* cw = Find(hwnd);
+    if (size) {
+        WPARAM type = (cw->style & WS_MINIMIZE)   ? SIZE_MINIMIZED
+                      : (cw->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED
+                                                  : SIZE_RESTORED;
+        Send(hwnd, WM_SIZE, type, MAKELPARAM(WORD(Width(cw->cr)), WORD(Height(cw->cr))));
+    }
+    if (move && (cw = Find(hwnd)) != nullptr) {
+        POINT o{0, 0};
+        if (!IsTop(*cw)) {
+            if (Window* pw = Find(cw->parent)) {
+                o = POINT{pw->cr.left, pw->cr.top};
+            }
+        }
+        Send(hwnd, WM_MOVE, 0, MAKELPARAM(WORD(cw->cr.left - o.x), WORD(cw->cr.top - o.y)));
+    }
+    return 0;
+}
+
+LRESULT ControlColors(WPARAM wp) {
+    HDC dc = reinterpret_cast<HDC>(wp);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+}
+
+LRESULT KeyDown() {
+    S().altAlone = false;
+    return 0;
+}
+
+// Alt pressed alone is remembered for its release; Alt+F4 closes the top-level window.
+LRESULT SysKeyDown(HWND hwnd, WPARAM wp, LPARAM lp) {
     State& s = S();
+    if (wp == VK_MENU) {
+        s.altAlone = s.altAlone || !(lp & (LPARAM(1) << 30));
+    } else {
+        s.altAlone = false;
+    }
+    if (wp == VK_F4 && (lp & (LPARAM(1) << 29))) {
+        Send(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+    return 0;
+}
+
+// Alt pressed and released alone, or F10: the menu bar takes the keyboard (the menu layer
+// decides instead when it is plugged in).
+LRESULT SysKeyUp(HWND hwnd, WPARAM wp) {
+    State& s = S();
+    if (!Hooks().menuKey && ((wp == VK_MENU && s.altAlone) || wp == VK_F10)) {
+        s.altAlone = false;
+        Send(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
+    }
+    return 0;
+}
+
+// Alt with a character: the system menu (space) or a menu mnemonic.
+LRESULT SysChar(HWND hwnd, WPARAM wp, LPARAM lp) {
+    if (!Hooks().menuKey && (lp & (LPARAM(1) << 29)) && wp != '\t' && wp != 27) {
+        Send(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wp & 0xFF));
+    }
+    return 0;
+}
+
+}  // namespace
+
+LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     Window* w = Find(hwnd);
     if (!w) {
         return 0;
@@ -725,85 +969,35 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         return 0;
     }
     switch (msg) {
-        case WM_NCCREATE: {
-            auto* cs = reinterpret_cast<const CREATESTRUCT*>(lp);
-            if (cs && cs->lpszName && !IS_INTRESOURCE(cs->lpszName)) {
-                w->text = cs->lpszName;
-            }
-            return TRUE;
-        }
+        case WM_NCCREATE:
+            return TakeCreateText(*w, lp);
         case WM_NCCALCSIZE:
-            if (wp) {
-                auto* p = reinterpret_cast<NCCALCSIZE_PARAMS*>(lp);
-                return p ? DefNcCalcSize(*w, &p->rgrc[0]) : 0;
-            }
-            return DefNcCalcSize(*w, reinterpret_cast<RECT*>(lp));
+            return CalcSize(*w, wp, lp);
         case WM_NCHITTEST:
             return DefNcHitTest(hwnd, POINT{SHORT(LOWORD(DWORD(lp))), SHORT(HIWORD(DWORD(lp)))});
         case WM_NCPAINT:
             DefNcPaint(hwnd);
             return 0;
         case WM_NCACTIVATE:
-            w->ncActive = wp != 0;
-            DefNcPaint(hwnd);
-            return TRUE;
+            return NcActivate(hwnd, *w, wp);
         case WM_NCLBUTTONDOWN:
             return DefNcButtonDown(hwnd, wp, lp);
         case WM_NCLBUTTONDBLCLK:
             return DefNcButtonDblClk(hwnd, wp, lp);
         case WM_SYSCOMMAND:
             return DefSysCommand(hwnd, wp, lp);
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(hwnd, &ps);
-            if (dc && (w = Find(hwnd)) != nullptr && (w->style & WS_MINIMIZE) && w->cls &&
-                w->cls->wc.hIcon) {
-                DrawIcon(dc, 0, 0, w->cls->wc.hIcon);
-            }
-            EndPaint(hwnd, &ps);
-            return 0;
-        }
-        case WM_ERASEBKGND: {
-            HBRUSH brush = w->cls ? RealBrush(w->cls->wc.hbrBackground) : nullptr;
-            if (!brush || !wp) {
-                return 0;
-            }
-            RECT rc;
-            GetClientRect(hwnd, &rc);
-            FillRect(reinterpret_cast<HDC>(wp), &rc, brush);
-            return 1;
-        }
+        case WM_PAINT:
+            return PaintIcon(hwnd);
+        case WM_ERASEBKGND:
+            return EraseWithClassBrush(hwnd, *w, wp);
         case WM_ICONERASEBKGND:
             return 0;
         case WM_SHOWWINDOW:
-            if (lp == SW_PARENTCLOSING && (w->style & WS_VISIBLE) && !wp) {
-                w->hiddenByOwner = true;
-                SetWindowPos(
-                    hwnd, nullptr, 0, 0, 0, 0,
-                    SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            } else if (lp == SW_PARENTOPENING && w->hiddenByOwner && wp) {
-                w->hiddenByOwner = false;
-                SetWindowPos(
-                    hwnd, nullptr, 0, 0, 0, 0,
-                    SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            }
-            return 0;
+            return FollowOwner(hwnd, *w, wp, lp);
         case WM_SETTEXT:
-            w->text = lp ? reinterpret_cast<const char*>(lp) : "";
-            if ((w->style & WS_CAPTION) == WS_CAPTION) {
-                DefNcPaint(hwnd);
-            }
-            return TRUE;
-        case WM_GETTEXT: {
-            char* buf = reinterpret_cast<char*>(lp);
-            if (!buf || wp == 0) {
-                return 0;
-            }
-            std::size_t n = std::min<std::size_t>(w->text.size(), std::size_t(wp) - 1);
-            std::memcpy(buf, w->text.data(), n);
-            buf[n] = 0;
-            return LRESULT(n);
-        }
+            return SetText(hwnd, *w, lp);
+        case WM_GETTEXT:
+            return GetText(*w, wp, lp);
         case WM_GETTEXTLENGTH:
             return LRESULT(w->text.size());
         case WM_CLOSE:
@@ -813,97 +1007,27 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_QUERYOPEN:
             return TRUE;
         case WM_ACTIVATE:
-            if (LOWORD(DWORD(wp)) != WA_INACTIVE && !HIWORD(DWORD(wp))) {
-                SetFocus(hwnd);
-            }
-            return 0;
+            return FocusOnActivate(hwnd, wp);
         case WM_MOUSEACTIVATE:
-            if (!IsTop(*w)) {
-                if (LRESULT r = Send(w->parent, WM_MOUSEACTIVATE, wp, lp)) {
-                    return r;
-                }
-            }
-            return MA_ACTIVATE;
+            return MouseActivate(*w, wp, lp);
         case WM_SETCURSOR:
             return DefSetCursor(hwnd, wp, lp);
         case WM_CANCELMODE:
-            if (s.capture == hwnd) {
-                ReleaseCapture();
-            }
-            return 0;
-        case WM_WINDOWPOSCHANGING: {
-            auto* p = reinterpret_cast<WINDOWPOS*>(lp);
-            if (p && !(p->flags & SWP_NOSIZE) && !(w->style & (WS_MINIMIZE | WS_MAXIMIZE)) &&
-                ((w->style & WS_THICKFRAME) || !(w->style & (WS_POPUP | WS_CHILD)))) {
-                MINMAXINFO mmi = MinMaxInfo(hwnd);
-                p->cx = std::clamp<int>(p->cx, std::min(mmi.ptMinTrackSize.x, mmi.ptMaxTrackSize.x),
-                                        mmi.ptMaxTrackSize.x);
-                p->cy = std::clamp<int>(p->cy, std::min(mmi.ptMinTrackSize.y, mmi.ptMaxTrackSize.y),
-                                        mmi.ptMaxTrackSize.y);
-            }
-            return 0;
-        }
-        case WM_WINDOWPOSCHANGED: {
-            auto* p = reinterpret_cast<WINDOWPOS*>(lp);
-            if (!p) {
-                return 0;
-            }
-            bool size = !(p->flags & SWP_NOSIZE), move = !(p->flags & SWP_NOMOVE);
-            if (size || move) {
-                Window* cw = Find(hwnd);
-                if (size) {
-                    WPARAM type = (cw->style & WS_MINIMIZE)   ? SIZE_MINIMIZED
-                                  : (cw->style & WS_MAXIMIZE) ? SIZE_MAXIMIZED
-                                                              : SIZE_RESTORED;
-                    Send(hwnd, WM_SIZE, type,
-                         MAKELPARAM(WORD(Width(cw->cr)), WORD(Height(cw->cr))));
-                }
-                if (move && (cw = Find(hwnd)) != nullptr) {
-                    POINT o{0, 0};
-                    if (!IsTop(*cw)) {
-                        if (Window* pw = Find(cw->parent)) {
-                            o = POINT{pw->cr.left, pw->cr.top};
-                        }
-                    }
-                    Send(hwnd, WM_MOVE, 0,
-                         MAKELPARAM(WORD(cw->cr.left - o.x), WORD(cw->cr.top - o.y)));
-                }
-            }
-            return 0;
-        }
-        case WM_CTLCOLOR: {
-            HDC dc = reinterpret_cast<HDC>(wp);
-            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-            SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
-        }
+            return CancelMode(hwnd);
+        case WM_WINDOWPOSCHANGING:
+            return LimitSize(hwnd, *w, lp);
+        case WM_WINDOWPOSCHANGED:
+            return ReportPlace(hwnd, lp);
+        case WM_CTLCOLOR:
+            return ControlColors(wp);
         case WM_KEYDOWN:
-            s.altAlone = false;
-            return 0;
+            return KeyDown();
         case WM_SYSKEYDOWN:
-            if (wp == VK_MENU) {
-                s.altAlone = s.altAlone || !(lp & (LPARAM(1) << 30));
-            } else {
-                s.altAlone = false;
-            }
-            if (wp == VK_F4 && (lp & (LPARAM(1) << 29))) {
-                Send(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_CLOSE, 0);
-            }
-            return 0;
+            return SysKeyDown(hwnd, wp, lp);
         case WM_SYSKEYUP:
-            // Alt pressed and released alone, or F10: the menu bar takes the keyboard (the menu
-            // layer decides instead when it is plugged in).
-            if (!Hooks().menuKey && ((wp == VK_MENU && s.altAlone) || wp == VK_F10)) {
-                s.altAlone = false;
-                Send(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, 0);
-            }
-            return 0;
+            return SysKeyUp(hwnd, wp);
         case WM_SYSCHAR:
-            // Alt with a character: the system menu (space) or a menu mnemonic.
-            if (!Hooks().menuKey && (lp & (LPARAM(1) << 29)) && wp != '\t' && wp != 27) {
-                Send(TopLevelOf(hwnd), WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wp & 0xFF));
-            }
-            return 0;
+            return SysChar(hwnd, wp, lp);
         default:
             return 0;
     }

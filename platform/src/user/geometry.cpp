@@ -221,37 +221,38 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint) {
                         SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
 }
 
-BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
-    State& s = S();
-    Window* w = Find(hwnd);
-    if (!w || hwnd == s.desktop) {
-        return FALSE;
-    }
-    RECT rel = RelRect(*w);
-    if (flags & SWP_NOMOVE) {
-        x = rel.left;
-        y = rel.top;
-    }
-    if (flags & SWP_NOSIZE) {
-        cx = Width(rel);
-        cy = Height(rel);
-    }
-    if ((flags & SWP_SHOWWINDOW) && (w->style & WS_VISIBLE)) {
+namespace {
+
+// A SetWindowPos on its way: the place asked for, the window as it was, and what changed.
+struct PosChange {
+    HWND hwnd;
+    WINDOWPOS wp{};
+    UINT flags = 0;
+    RECT rel{};  // the old rectangle in parent client coordinates
+    RECT oldWr{}, oldCr{};
+    POINT origin{};  // the parent's client origin on the screen
+    bool wasVisible = false, nowVisible = false;
+    Region oldArea;
+    bool sized = false, moved = false, zChanged = false;
+    bool clientSized = false, clientMoved = false;
+};
+
+// Flags that would change nothing are dropped.
+UINT EffectiveFlags(const Window& w, HWND insertAfter, UINT flags) {
+    if ((flags & SWP_SHOWWINDOW) && (w.style & WS_VISIBLE)) {
         flags &= ~UINT(SWP_SHOWWINDOW);
     }
-    if ((flags & SWP_HIDEWINDOW) && !(w->style & WS_VISIBLE)) {
+    if ((flags & SWP_HIDEWINDOW) && !(w.style & WS_VISIBLE)) {
         flags &= ~UINT(SWP_HIDEWINDOW);
     }
-    if (!(flags & SWP_NOZORDER) && insertAfter == hwnd) {
+    if (!(flags & SWP_NOZORDER) && insertAfter == w.hwnd) {
         flags |= SWP_NOZORDER;
     }
-    WINDOWPOS wp{hwnd, insertAfter, x, y, std::max(cx, 0), std::max(cy, 0), flags};
-    Send(hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&wp));
-    w = Find(hwnd);
-    if (!w) {
-        return FALSE;
-    }
-    flags = wp.flags;
+    return flags;
+}
+
+// Keeps what SWP_NOMOVE and SWP_NOSIZE keep.
+void KeepOldPlace(WINDOWPOS& wp, const RECT& rel, UINT flags) {
     if (flags & SWP_NOMOVE) {
         wp.x = rel.left;
         wp.y = rel.top;
@@ -262,123 +263,190 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     }
     wp.cx = std::max(wp.cx, 0);
     wp.cy = std::max(wp.cy, 0);
+}
 
-    bool wasVisible = IsVisibleChain(hwnd);
-    Region oldArea = wasVisible ? VisibleRegion(hwnd, true) : Region();
-    RECT oldWr = w->wr, oldCr = w->cr;
-    POINT o = OriginOfParent(*w);
+// WM_WINDOWPOSCHANGING may change the request; the window as it is then, null when it went.
+Window* AskChanging(PosChange& c) {
+    Send(c.hwnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&c.wp));
+    Window* w = Find(c.hwnd);
+    if (!w) {
+        return nullptr;
+    }
+    c.flags = c.wp.flags;
+    KeepOldPlace(c.wp, c.rel, c.flags);
+    c.wasVisible = IsVisibleChain(c.hwnd);
+    c.oldArea = c.wasVisible ? VisibleRegion(c.hwnd, true) : Region();
+    c.oldWr = w->wr;
+    c.oldCr = w->cr;
+    c.origin = OriginOfParent(*w);
+    return w;
+}
+
+RECT ToParent(const RECT& r, POINT o) {
+    return RECT{r.left - o.x, r.top - o.y, r.right - o.x, r.bottom - o.y};
+}
+
+// The new window rectangle, and the client rectangle from WM_NCCALCSIZE when the size or the
+// frame changed; null when the window went meanwhile.
+Window* Reframe(PosChange& c, Window* w) {
+    const POINT o = c.origin;
+    const WINDOWPOS& wp = c.wp;
     RECT newWr{o.x + wp.x, o.y + wp.y, o.x + wp.x + wp.cx, o.y + wp.y + wp.cy};
-    bool sized = Width(newWr) != Width(oldWr) || Height(newWr) != Height(oldWr);
-    bool moved = newWr.left != oldWr.left || newWr.top != oldWr.top;
-
+    c.sized = Width(newWr) != Width(c.oldWr) || Height(newWr) != Height(c.oldWr);
+    c.moved = newWr.left != c.oldWr.left || newWr.top != c.oldWr.top;
     w->wr = newWr;
-    if (sized || (flags & SWP_FRAMECHANGED)) {
-        w->cr = newWr;
-        NCCALCSIZE_PARAMS p{};
-        p.rgrc[0] = RECT{wp.x, wp.y, wp.x + wp.cx, wp.y + wp.cy};
-        p.rgrc[1] = RelRect(*w);
-        p.rgrc[1] = RECT{oldWr.left - o.x, oldWr.top - o.y, oldWr.right - o.x, oldWr.bottom - o.y};
-        p.rgrc[2] = RECT{oldCr.left - o.x, oldCr.top - o.y, oldCr.right - o.x, oldCr.bottom - o.y};
-        p.lppos = &wp;
-        Send(hwnd, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&p));
-        w = Find(hwnd);
-        if (!w) {
-            return FALSE;
-        }
-        RECT c = p.rgrc[0];
-        c.right = std::max(c.right, c.left);
-        c.bottom = std::max(c.bottom, c.top);
-        OffsetRect(&c, o.x, o.y);
-        w->cr = c;
-    } else {
-        OffsetRect(&w->cr, newWr.left - oldWr.left, newWr.top - oldWr.top);
+    if (!c.sized && !(c.flags & SWP_FRAMECHANGED)) {
+        OffsetRect(&w->cr, newWr.left - c.oldWr.left, newWr.top - c.oldWr.top);
+        return w;
     }
-    int cdx = w->cr.left - oldCr.left, cdy = w->cr.top - oldCr.top;
-    w->update.Offset(cdx, cdy);
-    w->update.IntersectRect(w->cr);
-    for (HWND c : std::vector<HWND>(w->children)) {
-        ShiftTree(c, cdx, cdy);
+    w->cr = newWr;
+    NCCALCSIZE_PARAMS p{};
+    p.rgrc[0] = RECT{wp.x, wp.y, wp.x + wp.cx, wp.y + wp.cy};
+    p.rgrc[1] = ToParent(c.oldWr, o);
+    p.rgrc[2] = ToParent(c.oldCr, o);
+    p.lppos = &c.wp;
+    Send(c.hwnd, WM_NCCALCSIZE, TRUE, reinterpret_cast<LPARAM>(&p));
+    w = Find(c.hwnd);
+    if (!w) {
+        return nullptr;
     }
-    bool clientSized = Width(w->cr) != Width(oldCr) || Height(w->cr) != Height(oldCr);
-    bool clientMoved = cdx != 0 || cdy != 0;
+    RECT cr = p.rgrc[0];
+    cr.right = std::max(cr.right, cr.left);
+    cr.bottom = std::max(cr.bottom, cr.top);
+    OffsetRect(&cr, o.x, o.y);
+    w->cr = cr;
+    return w;
+}
 
-    bool zChanged = false;
-    if (!(flags & SWP_NOZORDER)) {
-        std::vector<HWND> before = SiblingList(*w);
-        Relink(*w, insertAfter);
-        zChanged = before != SiblingList(*w);
+// The update region and the children go with the client area.
+void MoveContents(PosChange& c, Window& w) {
+    int dx = w.cr.left - c.oldCr.left, dy = w.cr.top - c.oldCr.top;
+    w.update.Offset(dx, dy);
+    w.update.IntersectRect(w.cr);
+    for (HWND child : std::vector<HWND>(w.children)) {
+        ShiftTree(child, dx, dy);
     }
-    if (flags & SWP_SHOWWINDOW) {
-        w->style |= WS_VISIBLE;
+    c.clientSized = Width(w.cr) != Width(c.oldCr) || Height(w.cr) != Height(c.oldCr);
+    c.clientMoved = dx != 0 || dy != 0;
+}
+
+// The place among the siblings, and shown or hidden.
+void Restack(PosChange& c, Window& w, HWND insertAfter) {
+    if (!(c.flags & SWP_NOZORDER)) {
+        std::vector<HWND> before = SiblingList(w);
+        Relink(w, insertAfter);
+        c.zChanged = before != SiblingList(w);
     }
-    if (flags & SWP_HIDEWINDOW) {
-        w->style &= ~DWORD(WS_VISIBLE);
+    if (c.flags & SWP_SHOWWINDOW) {
+        w.style |= WS_VISIBLE;
+    }
+    if (c.flags & SWP_HIDEWINDOW) {
+        w.style &= ~DWORD(WS_VISIBLE);
     }
     RefreshDCs();
+    c.nowVisible = IsVisibleChain(c.hwnd);
+}
 
-    bool nowVisible = IsVisibleChain(hwnd);
-    bool changed = sized || moved || zChanged ||
+// What the window uncovered, and what of it must be drawn again.
+void Redraw(const PosChange& c) {
+    const UINT flags = c.flags;
+    bool changed = c.sized || c.moved || c.zChanged ||
                    (flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED));
-    if (!(flags & SWP_NOREDRAW) && changed) {
-        if (wasVisible) {
-            InvalidateUncovered(hwnd, oldArea);
-        }
-        if (nowVisible) {
-            Window* cw = Find(hwnd);
-            UINT cs = cw->cls ? cw->cls->wc.style : 0;
-            bool whole =
-                moved || (flags & (SWP_SHOWWINDOW | SWP_FRAMECHANGED)) || !wasVisible || zChanged;
-            if (whole) {
-                InvalidateScreen(hwnd, Region(cw->wr), true, true, true);
-            } else if (sized) {
-                bool redrawAll = clientMoved ||
-                                 ((cs & CS_HREDRAW) && Width(cw->cr) != Width(oldCr)) ||
-                                 ((cs & CS_VREDRAW) && Height(cw->cr) != Height(oldCr));
-                Region frame(cw->wr);
-                frame.Subtract(Region(cw->cr));
-                InvalidateScreen(hwnd, frame, true, true, false);
-                Region client(cw->cr);
-                if (!redrawAll) {
-                    client.Subtract(Region(oldCr));
-                }
-                InvalidateScreen(hwnd, client, true, false, false);
-            }
-        }
+    if ((flags & SWP_NOREDRAW) || !changed) {
+        return;
     }
+    if (c.wasVisible) {
+        InvalidateUncovered(c.hwnd, c.oldArea);
+    }
+    if (!c.nowVisible) {
+        return;
+    }
+    Window* cw = Find(c.hwnd);
+    UINT cs = cw->cls ? cw->cls->wc.style : 0;
+    bool whole =
+        c.moved || (flags & (SWP_SHOWWINDOW | SWP_FRAMECHANGED)) || !c.wasVisible || c.zChanged;
+    if (whole) {
+        InvalidateScreen(c.hwnd, Region(cw->wr), true, true, true);
+    } else if (c.sized) {
+        bool redrawAll = c.clientMoved || ((cs & CS_HREDRAW) && Width(cw->cr) != Width(c.oldCr)) ||
+                         ((cs & CS_VREDRAW) && Height(cw->cr) != Height(c.oldCr));
+        Region frame(cw->wr);
+        frame.Subtract(Region(cw->cr));
+        InvalidateScreen(c.hwnd, frame, true, true, false);
+        Region client(cw->cr);
+        if (!redrawAll) {
+            client.Subtract(Region(c.oldCr));
+        }
+        InvalidateScreen(c.hwnd, client, true, false, false);
+    }
+}
 
-    wp.flags = flags;
-    if (!(sized || clientSized || (flags & SWP_FRAMECHANGED))) {
-        wp.flags |= SWP_NOSIZE;
+// The flags WM_WINDOWPOSCHANGED carries: SWP_NOSIZE and SWP_NOMOVE say what did not change.
+UINT ChangedFlags(const PosChange& c) {
+    UINT flags = c.flags;
+    if (!(c.sized || c.clientSized || (c.flags & SWP_FRAMECHANGED))) {
+        flags |= SWP_NOSIZE;
     } else {
-        wp.flags &= ~UINT(SWP_NOSIZE);
+        flags &= ~UINT(SWP_NOSIZE);
     }
-    if (!(moved || clientMoved)) {
-        wp.flags |= SWP_NOMOVE;
+    if (!(c.moved || c.clientMoved)) {
+        flags |= SWP_NOMOVE;
     } else {
-        wp.flags &= ~UINT(SWP_NOMOVE);
+        flags &= ~UINT(SWP_NOMOVE);
     }
-    // A shown or raised top-level window is activated before it hears that its position
-    // changed; a hidden one gives activation, focus and capture away afterwards.
-    if (!(flags & SWP_HIDEWINDOW) && IsTop(*w) && !(flags & SWP_NOACTIVATE) && nowVisible &&
-        ((flags & SWP_SHOWWINDOW) || !(flags & SWP_NOZORDER)) && !(w->style & WS_DISABLED)) {
+    return flags;
+}
+
+// A shown or raised top-level window is activated before it hears that its position changed.
+bool ActivatesOnChange(const PosChange& c, const Window& w) {
+    const UINT flags = c.flags;
+    return !(flags & SWP_HIDEWINDOW) && IsTop(w) && !(flags & SWP_NOACTIVATE) && c.nowVisible &&
+           ((flags & SWP_SHOWWINDOW) || !(flags & SWP_NOZORDER)) && !(w.style & WS_DISABLED);
+}
+
+// WM_WINDOWPOSCHANGED; a window shown for the first time hears its size and place after it,
+// what the change already reported not repeated. A hidden one gives activation, focus and
+// capture away afterwards.
+void Announce(PosChange& c, Window& w) {
+    bool firstShow = (c.flags & SWP_SHOWWINDOW) && w.needSize;
+    if (firstShow) {
+        w.needSize = false;
+    }
+    Send(c.hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&c.wp));
+    if (firstShow) {
+        SendSizeMove(c.hwnd, (c.wp.flags & SWP_NOSIZE) != 0, (c.wp.flags & SWP_NOMOVE) != 0);
+    }
+    if (Find(c.hwnd) && (c.flags & SWP_HIDEWINDOW)) {
+        ReleaseStateOf(c.hwnd, false);
+    }
+}
+
+}  // namespace
+
+BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+    Window* w = Find(hwnd);
+    if (!w || hwnd == S().desktop) {
+        return FALSE;
+    }
+    PosChange c{hwnd};
+    c.rel = RelRect(*w);
+    flags = EffectiveFlags(*w, insertAfter, flags);
+    c.wp = WINDOWPOS{hwnd, insertAfter, x, y, cx, cy, flags};
+    KeepOldPlace(c.wp, c.rel, flags);
+    if ((w = AskChanging(c)) == nullptr || (w = Reframe(c, w)) == nullptr) {
+        return FALSE;
+    }
+    MoveContents(c, *w);
+    Restack(c, *w, insertAfter);
+    Redraw(c);
+    c.wp.flags = ChangedFlags(c);
+    if (ActivatesOnChange(c, *w)) {
         ActivateWindow(hwnd, WA_ACTIVE);
         if (!Find(hwnd)) {
             return TRUE;
         }
     }
-    bool firstShow = (flags & SWP_SHOWWINDOW) && w->needSize;
-    if (firstShow) {
-        w->needSize = false;
-    }
-    Send(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&wp));
-    if (firstShow) {
-        // A window hears its size and place when it is first shown, after the change itself;
-        // what the change already reported is not repeated.
-        SendSizeMove(hwnd, (wp.flags & SWP_NOSIZE) != 0, (wp.flags & SWP_NOMOVE) != 0);
-    }
-    if (Find(hwnd) && (flags & SWP_HIDEWINDOW)) {
-        ReleaseStateOf(hwnd, false);
-    }
+    Announce(c, *w);
     return TRUE;
 }
 

@@ -320,15 +320,16 @@ std::vector<COLORREF> IconPixels(HWND child) {
     return pixels;
 }
 
-// The icon drawn on the workspace colour, as a minimized frame with it shows it.
-std::vector<COLORREF> Drawn(HICON icon) {
+// The icon drawn on a background colour (the workspace's unless told), as a minimized frame
+// with it shows it.
+std::vector<COLORREF> Drawn(HICON icon, int background = COLOR_APPWORKSPACE) {
     HDC screen = ::GetDC(nullptr);
     HDC dc = ::CreateCompatibleDC(screen);
     HBITMAP bitmap = ::CreateCompatibleBitmap(screen, 32, 32);
     ::ReleaseDC(nullptr, screen);
     HGDIOBJ old = ::SelectObject(dc, bitmap);
     RECT all{0, 0, 32, 32};
-    ::FillRect(dc, &all, ::GetSysColorBrush(COLOR_APPWORKSPACE));
+    ::FillRect(dc, &all, ::GetSysColorBrush(background));
     ::DrawIcon(dc, 0, 0, icon);
     std::vector<COLORREF> pixels;
     for (int y = 0; y < 32; ++y) {
@@ -358,6 +359,19 @@ TEST_F(OwlMdiTest, AMinimizedFrameShowsItsOwnIconOrTheStandardOne) {
     own->Show(SW_RESTORE);
     platform::harness::PumpUntilIdle();
     EXPECT_FALSE(own->IsIconic());
+}
+
+// An icon stands on its parent's background: a child's on the workspace, a minimized main
+// frame's on the desktop.
+TEST_F(OwlMdiTest, AMinimizedMainFrameShowsItsIconOnTheDesktop) {
+    TModule program("program", ::GetModuleHandle(nullptr));
+    frame_->SetIcon(&program, TResId(IDI_TEST));
+    frame_->Show(SW_MINIMIZE);
+    platform::harness::PumpUntilIdle();
+    ASSERT_TRUE(frame_->IsIconic());
+    EXPECT_EQ(
+        IconPixels(frame_->HWindow),
+        Drawn(::LoadIcon(program.GetInstance(), MAKEINTRESOURCE(IDI_TEST)), COLOR_BACKGROUND));
 }
 
 }  // namespace
