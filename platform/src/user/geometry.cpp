@@ -232,7 +232,7 @@ struct PosChange {
     RECT oldWr{}, oldCr{};
     POINT origin{};  // the parent's client origin on the screen
     bool wasVisible = false, nowVisible = false;
-    Region oldArea;
+    Region oldArea{};
     bool sized = false, moved = false, zChanged = false;
     bool clientSized = false, clientMoved = false;
 };
