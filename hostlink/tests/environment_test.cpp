@@ -2,8 +2,6 @@
 // the count of TEnvironment objects, the font file and the shared fonts, and the string helpers.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

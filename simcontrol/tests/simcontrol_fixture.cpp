@@ -1,7 +1,5 @@
 #include "simcontrol_fixture.h"
 
-#include <unistd.h>
-
 #include <fstream>
 
 #include "hostlink/environment.h"

@@ -1,8 +1,6 @@
 // Modules: LoadLibrary over the dynamic loader, handles, procedures and per-module resources.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
