@@ -16,6 +16,12 @@
 
 namespace lab_testing {
 
+// Bytes that are no text: a vector or an array of char or std::uint8_t.
+template <class T>
+concept ByteRange = std::ranges::contiguous_range<T> &&
+                        sizeof(std::ranges::range_value_t<T>) == 1 &&
+                    !std::is_convertible_v<const T&, std::string_view>;
+
 class TempDir {
   public:
     // The directory is named PREFIX-XXXXXX, mode 0700; throws std::system_error when it cannot be
@@ -43,20 +49,11 @@ class TempDir {
     std::filesystem::path Write(std::string_view name, std::string_view bytes) const {
         return WriteBytes(name, bytes.data(), bytes.size());
     }
-    // The same for a vector or an array of bytes (char or std::uint8_t).
-    template <std::ranges::contiguous_range Bytes>
-    requires(sizeof(std::ranges::range_value_t<Bytes>) == 1 &&
-             !std::is_convertible_v<const Bytes&, std::string_view>) std::filesystem::path
-        Write(std::string_view name, const Bytes& bytes)
-    const {
+    // The same for a vector or an array of bytes.
+    template <ByteRange Bytes>
+    std::filesystem::path Write(std::string_view name, const Bytes& bytes) const {
         return WriteBytes(name, reinterpret_cast<const char*>(std::ranges::data(bytes)),
                           std::ranges::size(bytes));
-    }
-    // Makes the folder NAME and the folders on the way; returns its path.
-    std::filesystem::path MakeDir(std::string_view name) const {
-        std::filesystem::path dir = Path(name);
-        std::filesystem::create_directories(dir);
-        return dir;
     }
 
   private:
