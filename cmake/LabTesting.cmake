@@ -1,5 +1,10 @@
 # Test, benchmark and fuzz helpers shared by every library of the laboratory.
 
+# lab_test_support: header-only support every test, benchmark and fuzz target is given
+# (tests/support, included as "lab_testing/NAME.h"); never used by the laboratory itself.
+add_library(lab_test_support INTERFACE)
+target_include_directories(lab_test_support INTERFACE "${CMAKE_SOURCE_DIR}/tests/support")
+
 if(LAB_TESTS)
     enable_testing()
     find_package(GTest REQUIRED)
@@ -27,7 +32,8 @@ function(lab_add_tests name)
     endif()
     cmake_parse_arguments(ARG "FONT_FILE" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} lab_test_support GTest::gtest GTest::gmock
+        GTest::gtest_main)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "LAB_OUTPUT_DIR=${LAB_OUTPUT_DIR}")
@@ -45,7 +51,8 @@ function(lab_add_benchmark name)
     endif()
     cmake_parse_arguments(ARG "FONT_FILE" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} lab_test_support benchmark::benchmark
+        benchmark::benchmark_main)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bench")
     if(ARG_FONT_FILE)
         lab_use_font_file(${name})
@@ -65,7 +72,7 @@ function(lab_add_fuzzer name)
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined
         -fno-sanitize-recover=undefined)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} lab_test_support)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fuzz")
     list(JOIN ARG_SEEDS "\n" seeds)
     file(WRITE "${CMAKE_BINARY_DIR}/fuzz/${name}.corpus" "${ARG_CORPUS}\n${seeds}")

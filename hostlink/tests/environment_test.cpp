@@ -2,8 +2,6 @@
 // the count of TEnvironment objects, the font file and the shared fonts, and the string helpers.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +16,7 @@
 #include "hostlink/run_settings.h"
 #include "hostlink/string_helpers.h"
 #include "hostlink/text_subsystem.h"
+#include "lab_testing/temp_dir.h"
 #include "owl/gdiobjec.h"
 #include "platform/fonts.h"
 #include "platform/harness.h"
@@ -34,18 +33,11 @@ constexpr const char* kSection = "[Customize ZRN Simulations]\n";
 class Environment : public ::testing::Test {
   protected:
     void SetUp() override {
-        static int serial = 0;
-        dir = fs::temp_directory_path() /
-              ("hostlink-env-" + std::to_string(getpid()) + "-" + std::to_string(serial++));
-        fs::create_directories(dir);
         winIni = dir / "WIN.INI";
         setenv("LAB_WIN_INI", winIni.c_str(), 1);
         programPath = (dir / "labdesk").string();
     }
-    void TearDown() override {
-        unsetenv("LAB_WIN_INI");
-        fs::remove_all(dir);
-    }
+    void TearDown() override { unsetenv("LAB_WIN_INI"); }
 
     static void Write(const fs::path& path, const std::string& text) {
         std::ofstream(path) << text;
@@ -68,7 +60,8 @@ class Environment : public ::testing::Test {
     }
 
     platform::harness::Session session;
-    fs::path dir;
+    lab_testing::TempDir temp{"hostlink-env"};
+    const fs::path& dir = temp.Path();
     fs::path winIni;
     std::string programPath;
 };

@@ -20,7 +20,6 @@ extern char** environ;
 namespace {
 
 using labdesk_test::TEnvironmentTest;
-using labdesk_test::TTempDir;
 
 TEST(MainFrameCaption, NameAloneOrWithAMaximisedChild) {
     struct Case {
@@ -120,7 +119,7 @@ class TProgram {
 };
 
 TEST(SecondInstance, RaisesTheFirstAndExitsWithZero) {
-    TTempDir dir;
+    lab_testing::TempDir dir{"labdesk"};
     const std::string instanceDir = (dir.Path() / "instances").string();
     const std::string winIni = (dir.Path() / "WIN.INI").string();
     std::filesystem::create_directory(instanceDir);

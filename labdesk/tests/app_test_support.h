@@ -6,11 +6,11 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "hostlink/environment.h"
+#include "lab_testing/temp_dir.h"
 #include "labdesk_state.h"
 #include "platform/harness.h"
 #include "platform/msgbox_script.h"
@@ -18,36 +18,12 @@
 
 namespace labdesk_test {
 
-// A directory of its own, removed with everything in it.
-class TTempDir {
-  public:
-    TTempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "labdesk-XXXXXX").string();
-        path_ =
-            ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
-    }
-    ~TTempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
-inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
 // The start directory holds an empty data list and an empty tree; WIN.INI is fresh.
 class TStartDirTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_FALSE(dir.Path().empty());
-        WriteFile(dir.Path() / "labdesk.dfl", "");
-        WriteFile(dir.Path() / "labdesk.hrh", "");
+        dir.Write("labdesk.dfl", "");
+        dir.Write("labdesk.hrh", "");
         ::setenv("LAB_WIN_INI", WinIni().c_str(), 1);
         session = std::make_unique<platform::harness::Session>();
         platform::msgbox::Reset();
@@ -66,7 +42,7 @@ class TStartDirTest : public ::testing::Test {
         return ::GetProfileInt("labdesk.exe", key, absent);
     }
 
-    TTempDir dir;
+    lab_testing::TempDir dir{"labdesk"};
     std::unique_ptr<platform::harness::Session> session;
 };
 

@@ -4,7 +4,6 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "data_files_list.h"
@@ -232,11 +231,9 @@ TEST_F(DataFiles, AMissingDataFileOrNoFileSaysSoEachTime) {
 // A name that stays inside by its text but reaches out through a link is refused like "..":
 // no path for the nodes, no block read.
 TEST_F(DataFiles, LinksOutOfTheStartDirectoryAreNotFollowed) {
-    char pattern[] = "/tmp/navtest-outside-XXXXXX";
-    const std::filesystem::path outside = ::mkdtemp(pattern);
-    const Bytes secret = DataFileBuilder().Block(1, Bytes{6, 6, 6}).Build();
-    std::ofstream(outside / "secret.dat", std::ios::binary)
-        .write(reinterpret_cast<const char*>(secret.data()), std::streamsize(secret.size()));
+    const lab_testing::TempDir outsideDir("navtest-outside");
+    const std::filesystem::path& outside = outsideDir.Path();
+    outsideDir.Write("secret.dat", DataFileBuilder().Block(1, Bytes{6, 6, 6}).Build());
     const Bytes inside{1, 2};
     dir_.Write("sub/inner.dat", DataFileBuilder().Block(1, inside).Build());
     std::filesystem::create_directory_symlink(outside, dir_.Path("lnk"));
@@ -259,7 +256,6 @@ TEST_F(DataFiles, LinksOutOfTheStartDirectoryAreNotFollowed) {
     // A link that stays inside is followed.
     EXPECT_EQ(list.FilePath(4), TEnvironment::startPath + "same/inner.dat");
     EXPECT_EQ(list.ReadBlock(4, 1), inside);
-    std::filesystem::remove_all(outside);
 }
 
 }  // namespace

@@ -10,15 +10,7 @@ e2e=${2:?usage: labdesk_xvfb.sh path/to/labdesk path/to/tests/e2e}
 . "$e2e/xvfb_session.sh"
 e2e_require labdesk_xvfb Xvfb xdotool python3 timeout
 
-work=$(mktemp -d)
-xvfb_pid=
-first_pid=
-cleanup() {
-    [ -n "$first_pid" ] && kill "$first_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+e2e_session labdesk_xvfb
 
 fail() {
     echo "labdesk_xvfb: $*" >&2

@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "hostlink/environment.h"
+#include "lab_testing/temp_dir.h"
 #include "labdesk_state.h"
 
 namespace navtest {
@@ -28,29 +27,21 @@ inline void PutInt32(Bytes& out, std::int32_t v) {
 class TempStartDir {
   public:
     TempStartDir() : savedStart_(TEnvironment::startPath) {
-        char pattern[] = "/tmp/navtest-XXXXXX";
-        dir_ = ::mkdtemp(pattern);
-        TEnvironment::startPath = dir_ + "/";
+        TEnvironment::startPath = dir_.Path().string() + "/";
     }
     ~TempStartDir() {
         ReleaseRetiredState();
         TEnvironment::startPath = savedStart_;
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
     TempStartDir(const TempStartDir&) = delete;
     TempStartDir& operator=(const TempStartDir&) = delete;
 
-    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-    void Write(const std::string& name, const Bytes& bytes) const {
-        std::filesystem::create_directories(std::filesystem::path(Path(name)).parent_path());
-        std::ofstream out(Path(name), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
+    std::string Path(const std::string& name) const { return dir_.Path(name).string(); }
+    void Write(const std::string& name, const Bytes& bytes) const { dir_.Write(name, bytes); }
 
   private:
     std::string savedStart_;
-    std::string dir_;
+    lab_testing::TempDir dir_{"navtest"};
 };
 
 // Records of a data list: {key, 128-byte name}.

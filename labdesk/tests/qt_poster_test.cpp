@@ -1,7 +1,7 @@
 // TQTPoster: the movie's first frame as a DIB, or nothing.
 #include <filesystem>
-#include <fstream>
 
+#include "lab_testing/temp_dir.h"
 #include "qt_poster.h"
 #include "qt_test_fixture.h"
 #include "qt_window.h"
@@ -38,11 +38,8 @@ TEST_F(QTPosterTest, PosterIsTheFirstFrame) {
 }
 
 TEST_F(QTPosterTest, NoPosterWithoutAMovie) {
-    const std::filesystem::path junk = std::filesystem::temp_directory_path() / "qt-poster.mov";
-    {
-        std::ofstream out(junk, std::ios::binary);
-        out << std::string(5000, '\x7f');
-    }
+    const lab_testing::TempDir scratch("qt-poster");
+    const std::filesystem::path junk = scratch.Write("junk.mov", std::string(5000, '\x7f'));
     const std::string missing = (OutputDir() / "movies" / "NOSUCH.MOV").string();
     for (const char* path :
          {missing.c_str(), junk.c_str(), "", static_cast<const char*>(nullptr)}) {
@@ -50,7 +47,6 @@ TEST_F(QTPosterTest, NoPosterWithoutAMovie) {
         TQTPoster poster(path);
         EXPECT_EQ(poster.GetPoster(), nullptr);
     }
-    std::filesystem::remove(junk);
     // The toolbox not started: not even the built movie has one.
     EndMovieToolbox();
     TQTPoster poster(BuiltMovie().c_str());

@@ -1,10 +1,11 @@
 // Starting the movie toolbox: loaded from the start directory and bound by name; without it (or
 // with a file that is not it) the start fails and every bound operation reports failure.
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "lab_testing/temp_dir.h"
 #include "qt_test_fixture.h"
 
 namespace qt_test {
@@ -85,24 +86,17 @@ class QTToolboxTest : public TQTFixture {
     // A start directory of its own with `library` as the toolbox's file (none when empty).
     void UseStartDir(const fs::path& library) {
         EndMovieToolbox();
-        dir_ = fs::temp_directory_path() /
-               ("qt-toolbox-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(dir_);
+        dir_.emplace("qt-toolbox");
         if (!library.empty()) {
-            fs::copy_file(library, dir_ / kMovieToolboxLibrary,
-                          fs::copy_options::overwrite_existing);
+            fs::copy_file(library, dir_->Path(kMovieToolboxLibrary));
         }
-        TEnvironment::startPath = dir_.string() + "/";
+        TEnvironment::startPath = dir_->Path().string() + "/";
     }
     void TearDown() override {
         TQTFixture::TearDown();
-        std::error_code ec;
-        if (!dir_.empty()) {
-            fs::remove_all(dir_, ec);
-        }
+        dir_.reset();
     }
-    fs::path dir_;
+    std::optional<lab_testing::TempDir> dir_;
 };
 
 TEST_F(QTToolboxTest, StartedFromTheStartDirectoryItOpensMovies) {
@@ -130,12 +124,10 @@ TEST_F(QTToolboxTest, AfterTheEndEveryOperationFails) {
 }
 
 TEST_F(QTToolboxTest, StartFailsWithoutTheToolboxInTheStartDirectory) {
-    const fs::path junk = fs::temp_directory_path() / "qt-toolbox-junk.so";
-    {
-        std::ofstream out(junk, std::ios::binary);
-        out << "\x7f"
-               "ELF but nothing else";
-    }
+    const lab_testing::TempDir scratch("qt-toolbox-junk");
+    const fs::path junk = scratch.Write("junk.so",
+                                        "\x7f"
+                                        "ELF but nothing else");
     struct Case {
         const char* name;
         fs::path library;
@@ -156,7 +148,6 @@ TEST_F(QTToolboxTest, StartFailsWithoutTheToolboxInTheStartDirectory) {
         EXPECT_FALSE(MovieToolboxStarted());
         ExpectEveryOperationFails();
     }
-    fs::remove(junk);
 }
 
 }  // namespace

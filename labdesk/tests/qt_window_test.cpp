@@ -2,9 +2,9 @@
 // itself after the controller; messages reach the controller first; a movie that cannot be
 // opened is reported and leaves the window empty.
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "lab_testing/temp_dir.h"
 #include "owl/eventhan.h"
 #include "qt_test_fixture.h"
 #include "qt_window.h"
@@ -134,11 +134,8 @@ TEST_F(QTWindowTest, MouseInTheStripReachesTheController) {
 }
 
 TEST_F(QTWindowTest, MovieThatCannotBeOpenedIsReportedWithItsPath) {
-    const std::filesystem::path junk = std::filesystem::temp_directory_path() / "qt-junk.mov";
-    {
-        std::ofstream out(junk, std::ios::binary);
-        out << "not a movie at all";
-    }
+    const lab_testing::TempDir scratch("qt-window");
+    const std::filesystem::path junk = scratch.Write("junk.mov", "not a movie at all");
     const std::string missing = (OutputDir() / "movies" / "NOSUCH.MOV").string();
     for (const std::string& path : {missing, junk.string()}) {
         SCOPED_TRACE(path);
@@ -160,7 +157,6 @@ TEST_F(QTWindowTest, MovieThatCannotBeOpenedIsReportedWithItsPath) {
         window.Destroy();
         delete &window;
     }
-    std::filesystem::remove(junk);
 }
 
 TEST_F(QTWindowTest, WithoutTheToolboxEveryMovieFailsToOpen) {

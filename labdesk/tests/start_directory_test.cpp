@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "lab_testing/temp_dir.h"
 #include "start_directory.h"
 
 namespace {
@@ -22,22 +23,24 @@ TEST(StartDirectory, IsTheProgramsOwnFileWhateverArgvZeroSays) {
 }
 
 TEST(StartDirectory, WarnsWhenOthersMayWriteIntoIt) {
-    char pattern[] = "/tmp/startdir-XXXXXX";
-    const std::string dir = ::mkdtemp(pattern);
-    struct Case {
-        mode_t mode;
-        bool warned;
-    } cases[] = {{0700, false}, {0755, false}, {0775, false},
-                 {0777, true},  {01777, true}, {0703, true}};
-    for (const Case& c : cases) {
-        ASSERT_EQ(::chmod(dir.c_str(), c.mode), 0);
-        const std::string warning = StartDirectoryWarning(dir + "/");
-        EXPECT_EQ(!warning.empty(), c.warned) << std::oct << c.mode;
-        if (c.warned) {
-            EXPECT_NE(warning.find(dir), std::string::npos) << warning;
+    std::string dir;
+    {
+        const lab_testing::TempDir made("startdir");
+        dir = made.Path().string();
+        struct Case {
+            mode_t mode;
+            bool warned;
+        } cases[] = {{0700, false}, {0755, false}, {0775, false},
+                     {0777, true},  {01777, true}, {0703, true}};
+        for (const Case& c : cases) {
+            ASSERT_EQ(::chmod(dir.c_str(), c.mode), 0);
+            const std::string warning = StartDirectoryWarning(dir + "/");
+            EXPECT_EQ(!warning.empty(), c.warned) << std::oct << c.mode;
+            if (c.warned) {
+                EXPECT_NE(warning.find(dir), std::string::npos) << warning;
+            }
         }
     }
-    fs::remove_all(dir);
     EXPECT_EQ(StartDirectoryWarning(dir + "/"), "") << "a missing directory";
     EXPECT_EQ(StartDirectoryWarning(""), "");
 }

@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <string>
 
+#include "lab_testing/temp_dir.h"
 #include "movietoolbox/movies.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = "/tmp/movie_open_fuzz_" + std::to_string(::getpid()) + ".mov";
+    static const lab_testing::TempDir dir("movie_open_fuzz");
+    static const std::string path = dir.Path("fuzz.mov").string();
     if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
         std::fwrite(data, 1, size, f);
         std::fclose(f);

@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "lab_testing/temp_dir.h"
 #include "movie_fixture.h"
 
 namespace movietest {
@@ -25,26 +26,11 @@ std::vector<char> ReadAll(const std::string& path) {
 
 class MovieOpenTest : public MovieFixture {
   protected:
-    void SetUp() override {
-        MovieFixture::SetUp();
-        dir_ =
-            fs::temp_directory_path() /
-            ("movietoolbox-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-        MovieFixture::TearDown();
-    }
     std::string Write(const std::string& name, const std::vector<char>& bytes) {
-        std::string path = (dir_ / name).string();
-        std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-        return path;
+        return dir_.Write(name, bytes).string();
     }
 
-    fs::path dir_;
+    lab_testing::TempDir dir_{"movietoolbox"};
 };
 
 TEST_F(MovieOpenTest, BuiltMovieReportsItsBoxRateAndLength) {
@@ -105,9 +91,9 @@ TEST_F(MovieOpenTest, FilesThatAreNoMoviesFailCleanly) {
         MTErr expected;
     };
     const Case cases[] = {
-        {"missing", (dir_ / "none.mov").string(), mtErrFileNotFound},
+        {"missing", dir_.Path("none.mov").string(), mtErrFileNotFound},
         {"empty name", "", mtErrFileNotFound},
-        {"directory", dir_.string(), mtErrFileNotFound},
+        {"directory", dir_.Path().string(), mtErrFileNotFound},
         {"zero bytes", Write("zero.mov", {}), mtErrNotAMovie},
         {"noise", Write("noise.mov", noise), mtErrNotAMovie},
         {"header then noise", Write("headed.mov", headed), mtErrNotAMovie},

@@ -9,15 +9,11 @@
 #include <string>
 
 #include "kernel/module_image.h"
+#include "lab_testing/temp_dir.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = [] {
-        char tmpl[] = "/tmp/lab_module_image_fuzz_XXXXXX";
-        if (!::mkdtemp(tmpl)) {
-            std::abort();
-        }
-        return std::string(tmpl) + "/FUZZ.SIM";
-    }();
+    static const lab_testing::TempDir dir("lab_module_image_fuzz");
+    static const std::string path = dir.Path("FUZZ.SIM").string();
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) {
         std::abort();

@@ -8,18 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "lab_testing/temp_dir.h"
 #include "win/winbase.h"
 
 namespace {
 
 const std::string& ProfileFile() {
-    static const std::string path = [] {
-        char tmpl[] = "/tmp/lab_profile_fuzz_XXXXXX";
-        if (!::mkdtemp(tmpl)) {
-            std::abort();
-        }
-        return std::string(tmpl) + "/fuzz.ini";
-    }();
+    static const lab_testing::TempDir dir("lab_profile_fuzz");
+    static const std::string path = dir.Path("fuzz.ini").string();
     return path;
 }
 

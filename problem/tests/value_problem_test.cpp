@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "hostlink/environment.h"
+#include "lab_testing/temp_dir.h"
 #include "owl/button.h"
 #include "owl/edit.h"
 #include "owl/mdi.h"
@@ -27,10 +28,6 @@ std::string S(const char* utf8) {
 class ValueProblemTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::path(testing::TempDir()) /
-               ("problem_" +
-                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(dir_);
         savedStartPath_ = TEnvironment::startPath;
         TEnvironment::startPath = dir_.string() + "/";
         WriteStatements(
@@ -44,7 +41,6 @@ class ValueProblemTest : public ::testing::Test {
         frame_.reset();
         platform::harness::PumpUntilIdle();
         TEnvironment::startPath = savedStartPath_;
-        fs::remove_all(dir_);
     }
 
     void WriteStatements(const std::string& bytes, const char* name = "PROBLEM.TXT") {
@@ -70,7 +66,8 @@ class ValueProblemTest : public ::testing::Test {
         return problem->GetVerdict();
     }
 
-    fs::path dir_;
+    lab_testing::TempDir temp_{"problem"};
+    const fs::path& dir_ = temp_.Path();
     std::string savedStartPath_;
     platform::harness::Session session_;
     TMDIClient* client_ = nullptr;

@@ -1,7 +1,5 @@
 #include "simcontrol_fixture.h"
 
-#include <unistd.h>
-
 #include <fstream>
 
 #include "hostlink/environment.h"
@@ -14,10 +12,6 @@ void StartDirTest::SetUp() {
     // The copies of the modules in the temporary directory do not find the libraries they
     // link beside themselves: load those first, as the program has them loaded.
     static TModule scenekit(SCENEKIT_LIBRARY);
-    char pattern[] = "/tmp/simcontrol-test-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    ASSERT_NE(made, nullptr);
-    dir = made;
     savedStartPath = TEnvironment::startPath;
     savedHelp = TEnvironment::commonHlpFullName;
     TEnvironment::startPath = dir.string() + "/";
@@ -42,8 +36,6 @@ void StartDirTest::TearDown() {
     TSCCustomValues::periodOfUpdating = savedPeriod;
     TSCCustomValues::isRunningAll = savedAll;
     TSCCustomValues::isRunningIcons = savedIcons;
-    std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
 }
 
 void StartDirTest::Install(const char* source, const std::string& name) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "hostlink/simulation_window.h"
+#include "lab_testing/temp_dir.h"
 #include "owl/mdi.h"
 #include "owl/module.h"
 #include "platform/harness.h"
@@ -31,7 +32,8 @@ class StartDirTest : public ::testing::Test {
     // Writes a file of that content into the start directory.
     void WriteFile(const std::string& name, const std::string& content);
 
-    std::filesystem::path dir;
+    lab_testing::TempDir temp{"simcontrol-test"};
+    const std::filesystem::path& dir = temp.Path();
 
   private:
     std::string savedStartPath;

@@ -13,13 +13,6 @@ rounds=${E2E_ROUNDS:-6}
 watch_pid=
 a_pid=
 b_pid=
-instance_cleanup() {
-    for p in $watch_pid $a_pid $b_pid; do
-        kill "$p" 2>/dev/null
-    done
-    labdesk_cleanup
-}
-trap instance_cleanup EXIT
 
 # A program of the laboratory started as labdesk_start does, after the line "go" is written to
 # the FIFO $work/go when GATED is set.

@@ -1,28 +1,28 @@
 # Shell helpers of the end-to-end tests that drive the installed laboratory under Xvfb; source
 # this file after setting e2e_name, build (the build directory) and e2e (this folder), then call
-# labdesk_start. Every wait is bounded.
+# labdesk_start. Every wait is bounded; the session (e2e_session) ends every process the test
+# started and removes $work however the test ends.
 #
 # labdesk_start installs the laboratory into a directory of its own, starts Xvfb and labdesk
 # there on the SDL2 back end with a fresh profile, and finds its window. A test may define
 # labdesk_prepare (run once the laboratory is installed in $work/lab) and set desk_cwd and
-# desk_program to start it from another directory (the installation is first in PATH). Afterwards: ox, oy (the
-# desktop window's top-left on the X screen, shown unzoomed), lx, ly (the navigator list box's
-# client top-left), and the helpers below. labdesk_finish closes the program as a window
-# manager's close button does and expects a clean end. E2E_KEEP=DIR keeps the screens taken.
+# desk_program to start it from another directory (the installation is first in PATH).
+# Afterwards: ox, oy (the desktop window's top-left on the X screen, shown unzoomed), lx, ly (the
+# navigator list box's client top-left), and the helpers below. labdesk_finish closes the
+# program as a window manager's close button does and expects a clean end. E2E_KEEP=DIR keeps
+# the screens taken.
 # With lab_dir set beforehand, labdesk_start runs the laboratory installed there instead.
 
 . "$e2e/xvfb_session.sh"
 e2e_require "$e2e_name" Xvfb xdotool python3 timeout cmake
 
-work=$(mktemp -d)
+e2e_session "$e2e_name"
 xvfb_pid=
 desk_pid=
+# The session's end, for a script that sets a trap of its own.
 labdesk_cleanup() {
-    [ -n "$desk_pid" ] && kill "$desk_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
+    e2e_end_session
 }
-trap labdesk_cleanup EXIT
 
 keep_shots() {
     [ -n "${E2E_KEEP:-}" ] && mkdir -p "$E2E_KEEP" && cp "$work"/shot* "$E2E_KEEP"/ 2>/dev/null

@@ -4,8 +4,8 @@
 set -u
 
 demo=${1:?usage: windemo_no_display.sh path/to/windemo}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(cd "$(dirname "$0")" && pwd)/xvfb_session.sh"
+e2e_session windemo_no_display
 
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 "$demo" \
     >"$work/out" 2>"$work/err" </dev/null

@@ -12,15 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb_session.sh"
 e2e_require windemo_xvfb Xvfb xdotool python3 timeout
 
-work=$(mktemp -d)
-xvfb_pid=
-demo_pid=
-cleanup() {
-    [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+e2e_session windemo_xvfb
 
 fail() {
     echo "windemo_xvfb: $*" >&2

@@ -1,5 +1,93 @@
-# Shell helpers of the end-to-end tests that run a program under Xvfb; source this file.
-# Every wait is bounded.
+# Shell helpers of the end-to-end tests that run a program under Xvfb; source this file before
+# the script does anything but read its arguments (it may start the script again), then call
+# e2e_session NAME. Every wait is bounded.
+
+# A test runs as the leader of a process group of its own, so that its session can end
+# everything it started: started inside another's group (as ctest starts it), the script starts
+# again, the same process, in a new one.
+if [ -z "${E2E_OWN_GROUP:-}" ] && [ "$(ps -o pgid= -p $$ | tr -d ' ')" != "$$" ]; then
+    E2E_OWN_GROUP=1 exec setsid /bin/sh "$0" "$@"
+fi
+
+# The session's reaper, started apart in a session of its own: waits until the script asks for
+# the end (USR1) or is gone, killed at a time-out say; then ends every process of the script's
+# group but the script itself, TERM first and KILL after three seconds, and removes the folders.
+# Arguments: SCRIPT_PID FOLDER...
+e2e_reaper='
+script=$1
+shift
+ending=
+trap "ending=1" USR1
+trap "" HUP INT TERM
+while [ -z "$ending" ] && kill -0 "$script" 2>/dev/null; do
+    sleep 0.2
+done
+members() {
+    ps -e -o pid= -o pgid= -o stat= |
+        awk -v g="$script" "\$2 == g && \$1 != g && \$3 !~ /^Z/ { print \$1 }"
+}
+left=$(members)
+if [ -n "$left" ]; then
+    kill -TERM $left 2>/dev/null
+    n=30
+    while [ "$n" -gt 0 ] && [ -n "$(members)" ]; do
+        sleep 0.1
+        n=$((n - 1))
+    done
+    left=$(members)
+    [ -z "$left" ] || kill -KILL $left 2>/dev/null
+fi
+# A server killed leaves its lock and socket behind.
+for dir in "$@"; do
+    n=$(cat "$dir/xvfb.display" 2>/dev/null) || continue
+    owner=$(tr -d " " <"/tmp/.X$n-lock" 2>/dev/null) || continue
+    case $(ps -o stat= -p "$owner") in
+    "" | Z*) rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n" ;;
+    esac
+done
+rm -rf "$@"
+'
+
+# e2e_session NAME: the session of the test NAME. Makes its work folder, $work, and sets one
+# trap: when the script ends, fails or is interrupted, and also when it is killed, every process
+# it started is ended and its folders are removed. Keeps the script's exit status.
+e2e_session() {
+    e2e_name=$1
+    work=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX") || {
+        echo "$1: cannot make a work folder" >&2
+        exit 1
+    }
+    # No child of the script, so that killing the script's tree (ctest does at a time-out) leaves
+    # it to do its work.
+    e2e_reaper_pid=$(setsid /bin/sh -c "$e2e_reaper" e2e_reaper "$$" "$work" \
+        </dev/null >/dev/null 2>&1 & echo $!)
+    trap e2e_end EXIT
+    trap 'exit 129' HUP
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+}
+
+# e2e_end_session: ends every process the session started and removes its folders, now.
+e2e_end_session() {
+    if [ -n "${e2e_reaper_pid:-}" ]; then
+        kill -USR1 "$e2e_reaper_pid" 2>/dev/null
+        # The work folder goes last.
+        e2e_reaped() {
+            [ ! -e "$work" ]
+        }
+        e2e_wait_until 100 e2e_reaped
+        e2e_reaper_pid=
+    fi
+}
+
+# e2e_end: the EXIT trap of e2e_session.
+e2e_end() {
+    e2e_status=$?
+    trap - EXIT
+    trap '' HUP INT TERM
+    e2e_end_session
+    exit $e2e_status
+}
 
 # e2e_require NAME TOOL...: fails when a tool is missing.
 e2e_require() {
@@ -28,9 +116,9 @@ e2e_wait_until() {
     return 1
 }
 
-# e2e_start_xvfb WORKDIR: starts Xvfb on a free display with its screen kept in
-# WORKDIR/Xvfb_screen0, waits until it answers and exports DISPLAY. Sets xvfb_pid. Returns
-# non-zero when it does not start. Tests start servers at the same time: each tries displays
+# e2e_start_xvfb WORKDIR: starts Xvfb on a free display (its number in WORKDIR/xvfb.display)
+# with its screen kept in WORKDIR/Xvfb_screen0, waits until it answers and exports DISPLAY. Sets
+# xvfb_pid. Returns non-zero when it does not start. Tests start servers at the same time: each tries displays
 # from a number of its own and keeps one only when its server alone holds it.
 e2e_start_xvfb() {
     dir=$1
@@ -40,6 +128,7 @@ e2e_start_xvfb() {
         if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
             Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -fbdir "$dir" >"$dir/xvfb.log" 2>&1 &
             xvfb_pid=$!
+            echo "$n" >"$dir/xvfb.display"
             DISPLAY=":$n"
             export DISPLAY
             e2e_xvfb_ready() {

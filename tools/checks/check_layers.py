@@ -21,6 +21,7 @@ PUBLIC = {
     'problem/include': 'problem',
     'movietoolbox/include': 'movietoolbox',
     'tools/simshot/testing': 'simshot_testing',
+    'tests/support': 'test_support',
 }
 # Private roots: seen by the library itself and, where marked, by the tests of others.
 PRIVATE = {
@@ -29,26 +30,31 @@ PRIVATE = {
 }
 
 BELOW_SCENEKIT = {'platform', 'ticktimer', 'hostlink'}
+# What every test, benchmark and fuzz target may include besides its library's own layers.
+TESTING = {'platform_internal', 'test_support'}
 SIMULATION = BELOW_SCENEKIT | {'scenekit', 'registry', 'valueboxes', 'extensions'}
 
 # Folder prefix -> what its sources may include (besides their own folder), and what its tests
 # may include on top of that. The longest matching prefix decides.
 RULES = {
-    'platform': ({'platform', 'platform_internal'}, set()),
-    'ticktimer': ({'platform', 'ticktimer'}, {'platform_internal'}),
-    'hostlink': ({'platform', 'hostlink'}, {'platform_internal'}),
-    'scenekit': (BELOW_SCENEKIT | {'scenekit', 'scenekit_internal'}, {'platform_internal'}),
-    'extensions': (SIMULATION, {'platform_internal', 'simshot_testing'}),
-    'modules': (SIMULATION, {'platform_internal', 'simshot_testing'}),
+    'platform': ({'platform', 'platform_internal'}, {'test_support'}),
+    'ticktimer': ({'platform', 'ticktimer'}, TESTING),
+    'hostlink': ({'platform', 'hostlink'}, TESTING),
+    'scenekit': (BELOW_SCENEKIT | {'scenekit', 'scenekit_internal'}, TESTING),
+    'extensions': (SIMULATION, TESTING | {'simshot_testing'}),
+    'modules': (SIMULATION, TESTING | {'simshot_testing'}),
     'simcontrol': ({'platform', 'ticktimer', 'hostlink', 'simcontrol'},
-                   {'platform_internal', 'scenekit', 'registry'}),
-    'problem': ({'platform', 'hostlink', 'problem'}, {'platform_internal'}),
-    'movietoolbox': ({'platform', 'movietoolbox'}, {'platform_internal'}),
-    'labdesk': ({'platform', 'hostlink', 'simcontrol', 'problem', 'movietoolbox'},
-                {'platform_internal'}),
-    'lab': ({'platform'}, {'platform_internal'}),
-    'tools/simshot': (BELOW_SCENEKIT | {'scenekit', 'simshot_testing'}, {'platform_internal'}),
-    'tools': ({'platform'}, {'platform_internal'}),
+                   TESTING | {'scenekit', 'registry'}),
+    'problem': ({'platform', 'hostlink', 'problem'}, TESTING),
+    'movietoolbox': ({'platform', 'movietoolbox'}, TESTING),
+    'labdesk': ({'platform', 'hostlink', 'simcontrol', 'problem', 'movietoolbox'}, TESTING),
+    'lab': ({'platform'}, TESTING),
+    'tools/simshot': (BELOW_SCENEKIT | {'scenekit', 'simshot_testing'}, TESTING),
+    # What module tests use to run simshot; a test support of its own.
+    'tools/simshot/testing': (BELOW_SCENEKIT | {'scenekit', 'simshot_testing', 'test_support'},
+                              set()),
+    'tools': ({'platform'}, TESTING),
+    'tests/support': ({'test_support'}, set()),
 }
 TEST_DIRS = ('tests', 'bench', 'fuzz')
 

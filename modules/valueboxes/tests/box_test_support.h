@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -16,6 +15,7 @@
 
 #include "hostlink/colour.h"
 #include "hostlink/environment.h"
+#include "lab_testing/temp_dir.h"
 #include "owl/dc.h"
 #include "owl/gdiobjec.h"
 #include "owl/module.h"
@@ -52,10 +52,6 @@ class TEnv {
   public:
     TEnv() {
         namespace fs = std::filesystem;
-        static int serial = 0;
-        dir = fs::temp_directory_path() /
-              ("lab-valueboxes-" + std::to_string(getpid()) + "-" + std::to_string(serial++));
-        fs::create_directories(dir);
         fs::copy_file(LAB_FONT_FILE, dir / "scenekit.FON", fs::copy_options::overwrite_existing);
         setenv("LAB_WIN_INI", (dir / "WIN.INI").c_str(), 1);
         const std::string program = (dir / "labdesk").string();
@@ -81,15 +77,14 @@ class TEnv {
         platform::msgbox::Reset();
         environment.reset();
         unsetenv("LAB_WIN_INI");
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
     }
     TEnv(const TEnv&) = delete;
     TEnv& operator=(const TEnv&) = delete;
 
   private:
     platform::harness::Session session;
-    std::filesystem::path dir;
+    lab_testing::TempDir temp{"lab-valueboxes"};
+    const std::filesystem::path& dir = temp.Path();
     std::unique_ptr<TEnvironment> environment;
     TColor saved[5];
 };

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lab_testing/temp_dir.h"
 #include "platform/clock.h"
 #include "platform/harness.h"
 #include "platform/png.h"
@@ -250,9 +251,8 @@ TEST_F(Harness, PixelsReadBackFromScreenAndWindow) {
 }
 
 TEST_F(Harness, SnapshotsWriteReadablePngs) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("harness_snap_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const lab_testing::TempDir temp("harness_snap");
+    const std::filesystem::path& dir = temp.Path();
     const std::string screenPath = (dir / "screen.png").string();
     const std::string windowPath = (dir / "window.png").string();
     ASSERT_TRUE(h::SnapshotScreen(screenPath));
@@ -271,7 +271,6 @@ TEST_F(Harness, SnapshotsWriteReadablePngs) {
 
     EXPECT_FALSE(h::SnapshotWindow(nullptr, windowPath));
     EXPECT_FALSE(h::SnapshotScreen((dir / "missing" / "x.png").string()));
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Harness, ShownCursorFollowsTheClassCursorUnderTheMouse) {

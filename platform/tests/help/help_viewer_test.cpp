@@ -3,12 +3,11 @@
 // and closing the window.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "lab_testing/temp_dir.h"
 #include "help/help_file.h"
 #include "help/help_viewer.h"
 #include "platform/cp1251.h"
@@ -130,10 +129,6 @@ TEST(HelpFileTest, AFileNearTheSizeLimitParsesWholeAndFindsALateRepeat) {
 class WinHelpTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/help_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        file_ = (dir_ / "labdesk.hlp").string();
         std::string long_text;
         for (int i = 0; i < 60; ++i) {
             long_text += "Строка длинного раздела номер " + std::to_string(i) + ".\n\n";
@@ -149,11 +144,7 @@ class WinHelpTest : public ::testing::Test {
                                                      ".topic 30 Длинный раздел\n")
                                                << Cp(long_text.c_str());
     }
-    void TearDown() override {
-        WinHelp(nullptr, nullptr, HELP_QUIT, 0);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    void TearDown() override { WinHelp(nullptr, nullptr, HELP_QUIT, 0); }
 
     static const platform::help::Page& Shown() { return platform::help::ShownPage(); }
     static HWND Viewer() { return platform::help::ViewerWindow(); }
@@ -177,8 +168,9 @@ class WinHelpTest : public ::testing::Test {
     }
 
     platform::harness::Session session_;
-    fs::path dir_;
-    std::string file_;
+    lab_testing::TempDir temp_{"help_test"};
+    const fs::path& dir_ = temp_.Path();
+    const std::string file_ = (dir_ / "labdesk.hlp").string();
 };
 
 TEST_F(WinHelpTest, AContextShowsItsTopicAndContentsTheContentsTopic) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "lab_testing/temp_dir.h"
 #include "platform/png.h"
 #include "win/windows.h"
 
@@ -16,19 +17,9 @@ namespace fs = std::filesystem;
 
 class ImagePng : public testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::path(testing::TempDir()) /
-               ("image_png_" +
-                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    std::string Path(const char* name) const { return (dir_ / name).string(); }
+    std::string Path(const char* name) const { return dir_.Path(name).string(); }
 
-    fs::path dir_;
+    lab_testing::TempDir dir_{"image_png"};
 };
 
 TEST_F(ImagePng, PixelsRoundTripExactly) {

@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "lab_testing/temp_dir.h"
 #include "instance/instance_lock.h"
 #include "instance/instance_protocol.h"
 #include "instance/remote_windows.h"
@@ -65,9 +66,6 @@ class InstanceTest : public ::testing::Test {
         if (const char* v = std::getenv("LAB_INSTANCE_DIR")) {
             oldDir_ = v;
         }
-        char pattern[] = "/tmp/instance_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);  // mode 0700
-        dir_ = pattern;
         setenv("LAB_INSTANCE_DIR", dir_.c_str(), 1);
     }
     void TearDown() override {
@@ -76,8 +74,6 @@ class InstanceTest : public ::testing::Test {
         } else {
             unsetenv("LAB_INSTANCE_DIR");
         }
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
 
     fs::path OwnSocket() const { return dir_ / (std::to_string(getpid()) + ".sock"); }
@@ -151,7 +147,8 @@ class InstanceTest : public ::testing::Test {
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
-    fs::path dir_;
+    lab_testing::TempDir temp_{"instance_test"};  // mode 0700
+    const fs::path& dir_ = temp_.Path();
     std::optional<std::string> oldDir_;
 };
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "lab_testing/temp_dir.h"
 #include "win/windows.h"
 
 namespace {
@@ -70,13 +71,9 @@ struct Damage {
 class ModuleImage : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "lab_image_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         module_ = ReadModule();
         ASSERT_GT(module_.size(), 16384u);
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     std::uintptr_t LoadCopy(const Bytes& bytes, const std::string& name) {
         const std::string path = dir_ + "/" + name;
@@ -89,7 +86,8 @@ class ModuleImage : public ::testing::Test {
         return code;
     }
 
-    std::string dir_;
+    lab_testing::TempDir temp_{"lab_image"};
+    const std::string dir_ = temp_.Path().string();
     Bytes module_;
 };
 

@@ -1,8 +1,6 @@
 // Modules: LoadLibrary over the dynamic loader, handles, procedures and per-module resources.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "lab_testing/temp_dir.h"
 #include "test_ids.h"
 #include "owl/module.h"
 #include "win/windows.h"
@@ -156,9 +155,8 @@ TEST(Modules, LoadLibraryFailuresReturnWin16ErrorCodes) {
 // A bare name is the file of the program's directory, never one of the current directory.
 TEST(Modules, BareNamesLoadFromTheProgramsDirectoryOnly) {
     namespace fs = std::filesystem;
-    std::string pattern = (fs::temp_directory_path() / "lab_bare_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const fs::path cwdDir = pattern;
+    const lab_testing::TempDir temp("lab_bare");
+    const fs::path& cwdDir = temp.Path();
     const fs::path programDir = fs::canonical("/proc/self/exe").parent_path();
     const fs::path beside = programDir / "LAB_BARE_BESIDE.SIM";
     fs::copy_file(LAB_TEST_MODULE, cwdDir / "LAB_BARE_CWD.SIM");
@@ -185,7 +183,6 @@ TEST(Modules, BareNamesLoadFromTheProgramsDirectoryOnly) {
 
     fs::current_path(old);
     fs::remove(beside);
-    fs::remove_all(cwdDir);
 }
 
 TEST(Modules, FreedModuleHandleIsDead) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "lab_testing/temp_dir.h"
 #include "platform/paths.h"
 
 namespace {
@@ -15,9 +16,6 @@ namespace fs = std::filesystem;
 class ResolvePathTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "lab_paths_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        root_ = tmpl;
         fs::create_directories(root_ + "/Data/Sub");
         fs::create_directories(root_ +
                                "/\xD0\x94\xD0\xB0\xD0\xBD\xD0\xBD\xD1\x8B\xD0\xB5");  // Данные
@@ -25,11 +23,11 @@ class ResolvePathTest : public ::testing::Test {
         Touch("/Data/readme.txt");
         Touch("/Data/\xC0\xE1\xE2.ini");  // "Абв.ini" in code page 1251
     }
-    void TearDown() override { fs::remove_all(root_); }
 
     void Touch(const std::string& rel) { std::ofstream(root_ + rel) << "x"; }
 
-    std::string root_;
+    lab_testing::TempDir temp_{"lab_paths"};
+    const std::string root_ = temp_.Path().string();
 };
 
 TEST_F(ResolvePathTest, MatchesEachComponentWithoutCase) {

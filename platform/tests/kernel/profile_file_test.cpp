@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "lab_testing/temp_dir.h"
 #include "win/winbase.h"
 
 namespace {
@@ -24,14 +25,6 @@ namespace fs = std::filesystem;
 
 class ProfileFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "lab_profile_file_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        file_ = dir_ + "/WIN.INI";
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // Runs body in a child process that must end with status 0 within the seconds; a child
     // that blocks is killed by its alarm.
     static void InChild(int seconds, const std::function<bool()>& body, pid_t* started = nullptr) {
@@ -62,8 +55,9 @@ class ProfileFile : public ::testing::Test {
         return names;
     }
 
-    std::string dir_;
-    std::string file_;
+    lab_testing::TempDir temp_{"lab_profile_file"};
+    const std::string dir_ = temp_.Path().string();
+    const std::string file_ = dir_ + "/WIN.INI";
 };
 
 TEST_F(ProfileFile, ConcurrentWritersKeepEveryKey) {

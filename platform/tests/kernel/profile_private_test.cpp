@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "lab_testing/temp_dir.h"
 #include "owl/profile.h"
 #include "win/winbase.h"
 
@@ -18,16 +19,10 @@ namespace fs = std::filesystem;
 
 class ProfileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "lab_profile_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-        file_ = dir_ + "/test.ini";
-    }
+    // A test may take the directory's permissions; they are given back for its removal.
     void TearDown() override {
         std::error_code ec;
         fs::permissions(dir_, fs::perms::owner_all, ec);
-        fs::remove_all(dir_, ec);
     }
 
     void WriteFile(const std::string& content) const {
@@ -62,8 +57,9 @@ class ProfileTest : public ::testing::Test {
         return GetPrivateProfileInt("Ints", key, def, file_.c_str());
     }
 
-    std::string dir_;
-    std::string file_;
+    lab_testing::TempDir temp_{"lab_profile"};
+    const std::string dir_ = temp_.Path().string();
+    const std::string file_ = dir_ + "/test.ini";
 };
 
 const char kSample[] =

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "lab_testing/temp_dir.h"
 #include "owl/profile.h"
 #include "platform/profile.h"
 #include "win/winbase.h"
@@ -43,13 +43,8 @@ class ScopedEnv {
 
 class SystemProfileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "lab_winini_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string dir_;
+    lab_testing::TempDir temp_{"lab_winini"};
+    const std::string dir_ = temp_.Path().string();
 };
 
 TEST_F(SystemProfileTest, LocationFollowsTheEnvironment) {

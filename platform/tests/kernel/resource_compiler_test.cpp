@@ -10,21 +10,14 @@
 #include <sstream>
 #include <string>
 
+#include "lab_testing/temp_dir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class Labrc : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("labrc_test_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(dir_ / name, std::ios::binary) << text;
     }
@@ -46,7 +39,8 @@ class Labrc : public ::testing::Test {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    fs::path dir_;
+    lab_testing::TempDir temp_{"labrc_test"};
+    const fs::path& dir_ = temp_.Path();
 };
 
 struct BadScript {

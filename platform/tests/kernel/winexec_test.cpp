@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "lab_testing/temp_dir.h"
 #include "win/windows.h"
 
 namespace {
@@ -45,17 +46,10 @@ class EnvGuard {
 class WinExecTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/winexec_test_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
         // An empty system profile, so that no [programs] entry of the user's interferes.
         setenv("LAB_WIN_INI", (dir_ / "WIN.INI").c_str(), 1);
         unsetenv("LAB_CALC");
         unsetenv("LAB_NOTEPAD");
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
 
     // Waits (bounded) for a started program to create a file.
@@ -72,7 +66,8 @@ class WinExecTest : public ::testing::Test {
     EnvGuard calc_{"LAB_CALC"};
     EnvGuard notepad_{"LAB_NOTEPAD"};
     EnvGuard ini_{"LAB_WIN_INI"};
-    fs::path dir_;
+    lab_testing::TempDir temp_{"winexec_test"};
+    const fs::path& dir_ = temp_.Path();
 };
 
 TEST_F(WinExecTest, OnlyTheCalculatorAndTheNotepadAreStarted) {

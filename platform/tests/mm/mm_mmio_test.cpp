@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lab_testing/temp_dir.h"
 #include "mmsystem/mmsystem.h"
 
 namespace {
@@ -360,14 +361,9 @@ TEST(MmioMemoryFile, WritableFileWritesInPlaceAndAscendFixesDirtyChunkSize) {
 }
 
 TEST(MmioMemoryFile, NamedFileIsReadIntoMemory) {
-    const std::string path = ::testing::TempDir() + "mmio_named.wav";
+    const lab_testing::TempDir temp("mmio_named");
     Bytes bytes = WellFormedWave(10);
-    {
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-    }
+    const std::string path = temp.Write("mmio_named.wav", bytes).string();
     std::string name = path;
     HMMIO h = mmioOpen(name.data(), nullptr, MMIO_READ);
     ASSERT_NE(h, nullptr);
@@ -376,7 +372,6 @@ TEST(MmioMemoryFile, NamedFileIsReadIntoMemory) {
     EXPECT_EQ(mmioDescend(h, &riff, nullptr, MMIO_FINDRIFF), MMSYSERR_NOERROR);
     EXPECT_EQ(riff.cksize, bytes.size() - 8);
     mmioClose(h, 0);
-    std::remove(path.c_str());
 }
 
 TEST(MmioFourcc, PacksCharactersLowByteFirst) {

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "lab_testing/temp_dir.h"
 #include "test_ids.h"
 #include "owl_fixture.h"
 
@@ -305,8 +306,8 @@ TEST_F(GdiObjectTest, ForeignDibDataIsRejectedRatherThanRead) {
 }
 
 TEST_F(GdiObjectTest, DibFilesRoundTripAndBadFilesThrow) {
-    auto dir = std::filesystem::temp_directory_path() / "owl_dib_test";
-    std::filesystem::create_directories(dir);
+    const lab_testing::TempDir temp("owl_dib_test");
+    const std::filesystem::path& dir = temp.Path();
     std::string path = (dir / "round.bmp").string();
     TDib dib(4, 3, 24);
     dib.SetPixelValue(3, 0, 0xFF0000);  // red, top right
@@ -342,7 +343,6 @@ TEST_F(GdiObjectTest, DibFilesRoundTripAndBadFilesThrow) {
     EXPECT_THROW(TDib((dir / "missing.bmp").string().c_str()), TXGdi);
     EXPECT_THROW(TDib(static_cast<const char*>(nullptr)), TXGdi);
     EXPECT_FALSE(dib.WriteFile(nullptr));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "lab_testing/temp_dir.h"
 #include "gdi/dc.h"
 #include "platform/fonts.h"
 #include "text/realized_font.h"
@@ -54,28 +55,6 @@ LOGFONT Logical(const char* face, int height, BYTE charSet = DEFAULT_CHARSET, in
     std::strncpy(lf.lfFaceName, face, LF_FACESIZE - 1);
     return lf;
 }
-
-// A temporary directory removed at the end.
-class TempDir {
-  public:
-    TempDir() {
-        path_ = fs::temp_directory_path() / ("text_fontfile_" + std::to_string(::getpid()));
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    std::string File(const std::string& name, const std::string& content) const {
-        std::string p = (path_ / name).string();
-        std::ofstream(p, std::ios::binary) << content;
-        return p;
-    }
-    const fs::path& Path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
 
 // scenekit.FON added for the test and removed afterwards; a memory DC to draw in.
 class FontFile : public ::testing::Test {
@@ -308,16 +287,16 @@ TEST(FontResource, AFaceWithoutBoldOrItalicFilesIsSynthesised) {
 }
 
 TEST(FontResource, MissingOrBadFilesAddNothing) {
-    TempDir tmp;
+    const lab_testing::TempDir tmp("text_fontfile");
     auto before = platform::fonts::RegisteredFaces();
     std::string missing = (tmp.Path() / "missing.ttf").string();
     EXPECT_EQ(AddFontResource(missing.c_str()), 0);
     EXPECT_FALSE(RemoveFontResource(missing.c_str()));
-    EXPECT_EQ(AddFontResource(tmp.File("empty.fon", "").c_str()), 0);
-    EXPECT_EQ(AddFontResource(tmp.File("text.fon", "not a font at all\n").c_str()), 0);
+    EXPECT_EQ(AddFontResource(tmp.Write("empty.fon", "").c_str()), 0);
+    EXPECT_EQ(AddFontResource(tmp.Write("text.fon", "not a font at all\n").c_str()), 0);
     // A collection header that promises faces it does not hold.
     std::string ttc("ttcf\0\1\0\0\0\0\0\7\0\0\0\x40", 16);
-    EXPECT_EQ(AddFontResource(tmp.File("bad.ttc", ttc).c_str()), 0);
+    EXPECT_EQ(AddFontResource(tmp.Write("bad.ttc", ttc).c_str()), 0);
     EXPECT_EQ(AddFontResource(tmp.Path().string().c_str()), 0);  // a directory
     EXPECT_EQ(AddFontResource(nullptr), 0);
     EXPECT_EQ(AddFontResource(""), 0);

@@ -3,23 +3,18 @@
 // lives. Free of any test framework, so that benchmarks use it too.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "hostlink/environment.h"
+#include "lab_testing/temp_dir.h"
 
 class TMetaTextTestEnvironment {
   public:
     TMetaTextTestEnvironment() {
         namespace fs = std::filesystem;
-        static int serial = 0;
-        dir = fs::temp_directory_path() /
-              ("scenekit-metatext-" + std::to_string(getpid()) + "-" + std::to_string(serial++));
-        fs::create_directories(dir);
         fs::copy_file(LAB_FONT_FILE, dir / "scenekit.FON", fs::copy_options::overwrite_existing);
         setenv("LAB_WIN_INI", (dir / "WIN.INI").c_str(), 1);
         const std::string program = (dir / "labdesk").string();
@@ -28,13 +23,12 @@ class TMetaTextTestEnvironment {
     ~TMetaTextTestEnvironment() {
         environment.reset();
         unsetenv("LAB_WIN_INI");
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
     }
     TMetaTextTestEnvironment(const TMetaTextTestEnvironment&) = delete;
     TMetaTextTestEnvironment& operator=(const TMetaTextTestEnvironment&) = delete;
 
   private:
-    std::filesystem::path dir;
+    lab_testing::TempDir temp{"scenekit-metatext"};
+    const std::filesystem::path& dir = temp.Path();
     std::unique_ptr<TEnvironment> environment;
 };

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "lab_testing/temp_dir.h"
 #include "platform/png.h"
 #include "simshot/run.h"
 
@@ -97,18 +97,8 @@ class TShotPicture {
 // A test that runs simshot in a scratch directory of its own with a system profile there.
 class TShotTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("simshot-test-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-        setenv("LAB_WIN_INI", (dir / "WIN.INI").c_str(), 1);
-    }
-    void TearDown() override {
-        unsetenv("LAB_WIN_INI");
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
+    void SetUp() override { setenv("LAB_WIN_INI", (dir / "WIN.INI").c_str(), 1); }
+    void TearDown() override { unsetenv("LAB_WIN_INI"); }
 
     // Runs simshot on the module with the arguments and reads the screen back, (0, 0) at
     // (dx, dy) of the simulation window's client area. nullopt when simshot failed.
@@ -132,6 +122,7 @@ class TShotTest : public ::testing::Test {
         return TShotPicture(std::move(*picture), x + dx, y + dy);
     }
 
-    std::filesystem::path dir;
+    lab_testing::TempDir temp{"simshot-test"};
+    const std::filesystem::path& dir = temp.Path();
     int shots = 0;
 };
