@@ -30,7 +30,7 @@ constexpr std::uint16_t kRtGroupIcon = 14;
 // Styles and keys the scripts name without including a header: the platform's own values, by
 // name, so the two can never differ.
 #define LAB_RC_WINDOWS(name) \
-    { #name, static_cast<std::int64_t>(name) }
+    { #name, static_cast < std::int64_t>(name) }
 const std::map<std::string, std::int64_t>& Builtins() {
     static const std::map<std::string, std::int64_t> table = [] {
         std::map<std::string, std::int64_t> m = {

@@ -25,8 +25,8 @@ class GraphicsShot : public TShotTest {
   protected:
     // Runs simshot with the script; the picture's pixels in the plot's coordinates.
     std::optional<TShotPicture> Shoot(const std::string& script, TRun& r) {
-        return TShotTest::Shoot(GRAPHICSIMS_MODULE, "--steps 2 --script '" + script + "'", r,
-                                plotX, plotY);
+        return TShotTest::Shoot(GRAPHICSIMS_MODULE, "--steps 2 --script '" + script + "'", r, plotX,
+                                plotY);
     }
 };
 

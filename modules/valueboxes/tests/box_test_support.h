@@ -98,9 +98,7 @@ class TTestHost : public THostWindow {
 // A borderless frame at the screen's top-left that owns the host.
 class THostFrame {
   public:
-    THostFrame() {
-        frame = platform::harness::OpenTestFrame(600, 500);
-    }
+    THostFrame() { frame = platform::harness::OpenTestFrame(600, 500); }
     ~THostFrame() {
         frame.reset();
         platform::harness::PumpUntilIdle();

@@ -1,6 +1,6 @@
 // TCheckBox: a check box, optionally in a group box that hears of its changes. With the custom
-// controls enabled (TApplication::EnableCustomControls) its window is the custom check box, which the
-// owner may draw.
+// controls enabled (TApplication::EnableCustomControls) its window is the custom check box, which
+// the owner may draw.
 #pragma once
 
 #include "owl/button.h"

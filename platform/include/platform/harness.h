@@ -20,8 +20,9 @@ struct SessionOptions {
 };
 
 // Installs a fresh headless back end with a black screen of the given size and the test clock,
-// and forgets queued message box answers (platform/msgbox_script.h). At the end it destroys every top-level window that is left, kills multimedia timer events
-// that are left, empties the queue and returns to the real clock when that was in use before.
+// and forgets queued message box answers (platform/msgbox_script.h). At the end it destroys every
+// top-level window that is left, kills multimedia timer events that are left, empties the queue and
+// returns to the real clock when that was in use before.
 class Session {
   public:
     explicit Session(const SessionOptions& options = {});

@@ -10,7 +10,7 @@ namespace platform {
 
 template <class T>
 class HandleTable {
-public:
+  public:
     // Stores the object and returns its handle value (never 0).
     std::uintptr_t Add(std::unique_ptr<T> obj) {
         std::uint32_t index;
@@ -58,7 +58,7 @@ public:
 
     std::size_t Count() const { return slots_.size() - free_.size(); }
 
-private:
+  private:
     static constexpr std::uintptr_t kGenerationMask = 0xFFFF;
     // Handles live above the 16-bit range so that they never look like resource ids.
     static constexpr std::uintptr_t kBase = 0x10000;

@@ -3,7 +3,9 @@
 
 namespace platform::gdi {
 
-DeviceContext* FindDC(const void* hdc) { return Find<DeviceContext>(hdc, Kind::DC); }
+DeviceContext* FindDC(const void* hdc) {
+    return Find<DeviceContext>(hdc, Kind::DC);
+}
 
 Bitmap* DeviceContext::Surface() const {
     if (dcKind == DCKind::Memory) {

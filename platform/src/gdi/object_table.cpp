@@ -13,7 +13,9 @@ HandleTable<GdiObject>& Table() {
 }
 }  // namespace
 
-std::uintptr_t AddObject(std::unique_ptr<GdiObject> obj) { return Table().Add(std::move(obj)); }
+std::uintptr_t AddObject(std::unique_ptr<GdiObject> obj) {
+    return Table().Add(std::move(obj));
+}
 
 GdiObject* FindObject(const void* handle) {
     return Table().Find(reinterpret_cast<std::uintptr_t>(handle));

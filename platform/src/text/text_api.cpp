@@ -164,7 +164,8 @@ void PaintLine(DeviceContext& dc, const RealizedFont& f, const Line& line, bool 
         if (i == line.prefix) {
             int w = line.dx ? line.dx[i] : g.advance;
             for (int k = 0; k < f.underlineSize; ++k) {
-                FillSpan(*s, clips, baseline + f.underlinePos + k, x, clampLong((long long)x + w), ink);
+                FillSpan(*s, clips, baseline + f.underlinePos + k, x, clampLong((long long)x + w),
+                         ink);
             }
         }
         pen += line.dx ? line.dx[i] : g.advance + line.extra;

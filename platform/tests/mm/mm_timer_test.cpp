@@ -176,7 +176,8 @@ TEST(MmTimer, AFailingCallbackIsReportedAndTheTimerGoesOn) {
     h::AdvanceTime(30);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(CallCount(calls), 3u);
-    EXPECT_NE(err.find("A timer callback failed: no room for the sample"), std::string::npos) << err;
+    EXPECT_NE(err.find("A timer callback failed: no room for the sample"), std::string::npos)
+        << err;
     EXPECT_EQ(timeKillEvent(id), TIMERR_NOERROR);
 }
 

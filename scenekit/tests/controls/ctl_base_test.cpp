@@ -43,11 +43,8 @@ TEST_F(CtlBase, TimesPast2To31MsReadAsNegativeAndStillBlinkAtTheCaretRate) {
         long t;
         TLog shown;
     };
-    const Tick ticks[] = {{-1000, {}},
-                          {-600, {"line: focused"}},
-                          {-550, {}},
-                          {-520, {}},
-                          {-400, {"line: enabled"}}};
+    const Tick ticks[] = {
+        {-1000, {}}, {-600, {"line: focused"}}, {-550, {}}, {-520, {}}, {-400, {"line: enabled"}}};
     for (const Tick& tick : ticks) {
         SCOPED_TRACE(tick.t);
         line->EventTick(tick.t);

@@ -124,9 +124,7 @@ class THintLog : public THintReceiver {
 // A headless screen with a borderless frame at the screen's top-left that owns the hosts.
 class THostFixture {
   public:
-    THostFixture() {
-        frame = platform::harness::OpenTestFrame(600, 500);
-    }
+    THostFixture() { frame = platform::harness::OpenTestFrame(600, 500); }
     ~THostFixture() {
         frame.reset();
         platform::harness::PumpUntilIdle();

@@ -70,9 +70,7 @@ class TShotPicture {
     int Count(const TShotArea& r, std::uint32_t color) const {
         return Count(r.left, r.top, r.right, r.bottom, color);
     }
-    int CountDark(const TShotArea& r) const {
-        return CountDark(r.left, r.top, r.right, r.bottom);
-    }
+    int CountDark(const TShotArea& r) const { return CountDark(r.left, r.top, r.right, r.bottom); }
     bool SameArea(const TShotPicture& other, const TShotArea& r) const {
         return SameArea(other, r.left, r.top, r.right, r.bottom);
     }
