@@ -17,21 +17,14 @@ using namespace platform::gdi;
 namespace {
 
 using gdi_test::Canvas;
+using gdi_test::CanvasPair;
 using gdi_test::ClipCase;
 using gdi_test::Clips;
+using gdi_test::FillNoise;
+using gdi_test::FirstDifference;
 
 constexpr int kW = 40;
 constexpr int kH = 26;
-
-void FillNoise(Canvas& cv, std::uint32_t seed) {
-    Bitmap* b = FindBitmap(cv.bmp);
-    std::uint32_t state = seed;
-    for (Pixel& p : b->pixels) {
-        state = state * 1664525u + 1013904223u;
-        Pixel v = (state >> 8) & 0xFFFFFFu;
-        p = b->Mono() ? ((v & 0x100u) ? kWhitePixel : kBlackPixel) : v;
-    }
-}
 
 enum class Shape { Rectangle, RoundRect, Ellipse };
 
@@ -153,21 +146,6 @@ struct OriginCase {
     bool windowDC;  // a DC drawing on the bitmap at an offset inside a visible region
 };
 constexpr OriginCase kOrigins[] = {{{0, 0}, false}, {{-3, 2}, false}, {{1, -1}, true}};
-constexpr POINT kSurfaceOffset{4, -3};
-
-std::string FirstDifference(const Canvas& got, const Canvas& want) {
-    const std::vector<Pixel>& a = FindBitmap(got.bmp)->pixels;
-    const std::vector<Pixel>& b = FindBitmap(want.bmp)->pixels;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) {
-            std::ostringstream os;
-            os << "at " << int(i) % got.w << "," << int(i) / got.w << std::hex << ": got 0x" << a[i]
-               << ", want 0x" << b[i];
-            return os.str();
-        }
-    }
-    return {};
-}
 
 std::string Describe(int bits, const PenCase& p, const BrushCase& b, int mode, const ClipCase& c,
                      const OriginCase& o, const BoxCase& k) {
@@ -183,24 +161,13 @@ std::string Describe(int bits, const PenCase& p, const BrushCase& b, int mode, c
 }
 
 // Two canvases set up alike: one drawn through the API, one through the collecting path.
-struct Pair {
-    Canvas fast, ref;
-    HDC fastDC, refDC;
-    bool windowDC;
+struct Pair : CanvasPair {
     HPEN pen;
     HBRUSH brush;
     HRGN clip;
 
     Pair(int bits, const PenCase& p, const BrushCase& b, const ClipCase& c, const OriginCase& o)
-        : fast(kW, kH, bits), ref(kW, kH, bits), windowDC(o.windowDC) {
-        fastDC = fast.dc;
-        refDC = ref.dc;
-        if (windowDC) {
-            const Region visible =
-                Region::FromRects({RECT{0, 0, 26, 26}, RECT{26, 4, 40, 15}, RECT{30, 15, 36, 26}});
-            fastDC = CreateSurfaceDC(FindBitmap(fast.bmp), kSurfaceOffset, visible);
-            refDC = CreateSurfaceDC(FindBitmap(ref.bmp), kSurfaceOffset, visible);
-        }
+        : CanvasPair(kW, kH, bits, o.windowDC) {
         pen = CreatePen(p.style, p.width, RGB(0xC6, 0x35, 0x9A));
         brush = b.make();
         clip = c.make();
@@ -219,17 +186,11 @@ struct Pair {
             SelectObject(dc, GetStockObject(BLACK_PEN));
             SelectObject(dc, GetStockObject(WHITE_BRUSH));
         }
-        if (windowDC) {
-            DeleteDC(fastDC);
-            DeleteDC(refDC);
-        }
         DeleteObject(pen);
         DeleteObject(brush);
         if (clip)
             DeleteObject(clip);
     }
-    Pair(const Pair&) = delete;
-    Pair& operator=(const Pair&) = delete;
 };
 
 TEST(BoxFastPath, BoxesMatchTheCollectingPath) {

@@ -20,19 +20,12 @@ using namespace platform::gdi;
 namespace {
 
 using gdi_test::Canvas;
+using gdi_test::CanvasPair;
+using gdi_test::FillNoise;
+using gdi_test::FirstDifference;
 
 constexpr int kW = 40;
 constexpr int kH = 26;
-
-void FillNoise(Canvas& cv, std::uint32_t seed) {
-    Bitmap* b = FindBitmap(cv.bmp);
-    std::uint32_t state = seed;
-    for (Pixel& p : b->pixels) {
-        state = state * 1664525u + 1013904223u;
-        Pixel v = (state >> 8) & 0xFFFFFFu;
-        p = b->Mono() ? ((v & 0x100u) ? kWhitePixel : kBlackPixel) : v;
-    }
-}
 
 // The open path through pts drawn by collecting the stroke's pixels first.
 void StrokePath(HDC hdc, const std::vector<POINT>& pts) {
@@ -72,7 +65,6 @@ struct OriginCase {
 };
 constexpr OriginCase kOrigins[] = {
     {{0, 0}, {0, 0}, false}, {{-5, 2}, {3, -4}, false}, {{1, 1}, {0, 2}, true}};
-constexpr POINT kSurfaceOffset{4, -3};
 
 // Paths in logical coordinates: a fan of single segments in every direction, most running off
 // the canvas, then polylines that retrace, cross themselves, repeat points and reach far out.
@@ -103,39 +95,14 @@ std::string Describe(int bits, const PenCase& p, int mode, const ClipCase& c, co
     return os.str();
 }
 
-std::string FirstDifference(const Canvas& got, const Canvas& want) {
-    const std::vector<Pixel>& a = FindBitmap(got.bmp)->pixels;
-    const std::vector<Pixel>& b = FindBitmap(want.bmp)->pixels;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) {
-            std::ostringstream os;
-            os << "at " << int(i) % got.w << "," << int(i) / got.w << std::hex << ": got 0x" << a[i]
-               << ", want 0x" << b[i];
-            return os.str();
-        }
-    }
-    return {};
-}
-
 // Two canvases set up alike: one drawn through the API (on fastDC), one through the stroke path
 // (on refDC).
-struct Pair {
-    Canvas fast, ref;
-    HDC fastDC, refDC;
-    bool windowDC;
+struct Pair : CanvasPair {
     HPEN pen = nullptr;
     HRGN clip = nullptr;
 
     Pair(int bits, const PenCase& p, const ClipCase& c, const OriginCase& o)
-        : fast(kW, kH, bits), ref(kW, kH, bits), windowDC(o.windowDC) {
-        fastDC = fast.dc;
-        refDC = ref.dc;
-        if (windowDC) {
-            const Region visible =
-                Region::FromRects({RECT{0, 0, 26, 26}, RECT{26, 4, 40, 15}, RECT{30, 15, 36, 26}});
-            fastDC = CreateSurfaceDC(FindBitmap(fast.bmp), kSurfaceOffset, visible);
-            refDC = CreateSurfaceDC(FindBitmap(ref.bmp), kSurfaceOffset, visible);
-        }
+        : CanvasPair(kW, kH, bits, o.windowDC) {
         pen = CreatePen(p.style, p.width, RGB(0xC6, 0x35, 0x9A));
         clip = c.make();
         for (HDC dc : {fastDC, refDC}) {
@@ -150,17 +117,10 @@ struct Pair {
     }
     ~Pair() {
         for (HDC dc : {fastDC, refDC}) SelectObject(dc, GetStockObject(BLACK_PEN));
-        if (windowDC) {
-            DeleteDC(fastDC);
-            DeleteDC(refDC);
-        }
         DeleteObject(pen);
         if (clip)
             DeleteObject(clip);
     }
-    Pair(const Pair&) = delete;
-    Pair& operator=(const Pair&) = delete;
-
     void Reset(std::uint32_t seed, int mode) {
         FillNoise(fast, seed);
         FillNoise(ref, seed);

@@ -18,6 +18,7 @@ using namespace platform::gdi;
 namespace {
 
 using gdi_test::Canvas;
+using gdi_test::FillNoise;
 
 constexpr int kW = 40;
 constexpr int kH = 26;
@@ -52,15 +53,6 @@ struct Noise {
         return (state >> 8) & 0xFFFFFFu;
     }
 };
-
-void FillNoise(Canvas& cv, std::uint32_t seed) {
-    Bitmap* b = FindBitmap(cv.bmp);
-    Noise n{seed};
-    for (Pixel& p : b->pixels) {
-        Pixel v = n.Next();
-        p = b->Mono() ? ((v & 0x100u) ? kWhitePixel : kBlackPixel) : v;
-    }
-}
 
 std::vector<Pixel> PixelsOf(const Canvas& cv) {
     return FindBitmap(cv.bmp)->pixels;

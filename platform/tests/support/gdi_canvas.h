@@ -1,9 +1,13 @@
 // A memory DC with its own bitmap, for the GDI tests.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <sstream>
+#include <string>
 #include <vector>
 
+#include "gdi/dc.h"
 #include "gdi/objects.h"
 #include "platform/gdi_access.h"
 #include "win/windows.h"
@@ -72,5 +76,64 @@ inline const std::vector<ClipCase>& Clips() {
     };
     return cases;
 }
+
+// Fills the canvas with pixels of a seeded pseudo-random sequence (black and white on a
+// monochrome canvas).
+inline void FillNoise(Canvas& cv, std::uint32_t seed) {
+    platform::gdi::Bitmap* b = platform::gdi::FindBitmap(cv.bmp);
+    std::uint32_t state = seed;
+    for (platform::gdi::Pixel& p : b->pixels) {
+        state = state * 1664525u + 1013904223u;
+        platform::gdi::Pixel v = (state >> 8) & 0xFFFFFFu;
+        p = b->Mono() ? ((v & 0x100u) ? platform::gdi::kWhitePixel : platform::gdi::kBlackPixel)
+                      : v;
+    }
+}
+
+// The first pixel at which two canvases of one size differ, or empty when none does.
+inline std::string FirstDifference(const Canvas& got, const Canvas& want) {
+    const std::vector<platform::gdi::Pixel>& a = platform::gdi::FindBitmap(got.bmp)->pixels;
+    const std::vector<platform::gdi::Pixel>& b = platform::gdi::FindBitmap(want.bmp)->pixels;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            std::ostringstream os;
+            os << "at " << int(i) % got.w << "," << int(i) / got.w << std::hex << ": got 0x" << a[i]
+               << ", want 0x" << b[i];
+            return os.str();
+        }
+    }
+    return {};
+}
+
+// Two canvases of one size and depth that a fast path and its reference draw on alike: on the
+// canvases' own DCs, or on window-like DCs that draw at an offset inside a visible region.
+struct CanvasPair {
+    Canvas fast, ref;
+    HDC fastDC, refDC;
+    bool windowDC;
+
+    CanvasPair(int w, int h, int bits, bool windowLike)
+        : fast(w, h, bits), ref(w, h, bits), windowDC(windowLike) {
+        fastDC = fast.dc;
+        refDC = ref.dc;
+        if (windowDC) {
+            const platform::gdi::Region visible = platform::gdi::Region::FromRects(
+                {RECT{0, 0, 26, 26}, RECT{26, 4, 40, 15}, RECT{30, 15, 36, 26}});
+            constexpr POINT kSurfaceOffset{4, -3};
+            fastDC = platform::gdi::CreateSurfaceDC(platform::gdi::FindBitmap(fast.bmp),
+                                                    kSurfaceOffset, visible);
+            refDC = platform::gdi::CreateSurfaceDC(platform::gdi::FindBitmap(ref.bmp),
+                                                   kSurfaceOffset, visible);
+        }
+    }
+    ~CanvasPair() {
+        if (windowDC) {
+            DeleteDC(fastDC);
+            DeleteDC(refDC);
+        }
+    }
+    CanvasPair(const CanvasPair&) = delete;
+    CanvasPair& operator=(const CanvasPair&) = delete;
+};
 
 }  // namespace gdi_test
