@@ -180,33 +180,13 @@ void LineTo1000(benchmark::State& state, int penStyle) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 
-// Solid: written straight onto the surface.
-void BM_LineTo1000(benchmark::State& state) {
-    LineTo1000(state, PS_SOLID);
-}
-BENCHMARK(BM_LineTo1000);
-
-// The dash styles, gaps in the background colour: written straight onto the surface as well,
-// the pattern followed step by step.
-void BM_LineTo1000Dotted(benchmark::State& state) {
-    LineTo1000(state, PS_DOT);
-}
-BENCHMARK(BM_LineTo1000Dotted);
-
-void BM_LineTo1000Dashed(benchmark::State& state) {
-    LineTo1000(state, PS_DASH);
-}
-BENCHMARK(BM_LineTo1000Dashed);
-
-void BM_LineTo1000DashDot(benchmark::State& state) {
-    LineTo1000(state, PS_DASHDOT);
-}
-BENCHMARK(BM_LineTo1000DashDot);
-
-void BM_LineTo1000DashDotDot(benchmark::State& state) {
-    LineTo1000(state, PS_DASHDOTDOT);
-}
-BENCHMARK(BM_LineTo1000DashDotDot);
+// Solid, and the dash styles with their gaps in the background colour: all written straight
+// onto the surface, the pattern followed step by step.
+BENCHMARK_CAPTURE(LineTo1000, solid, PS_SOLID);
+BENCHMARK_CAPTURE(LineTo1000, dotted, PS_DOT);
+BENCHMARK_CAPTURE(LineTo1000, dashed, PS_DASH);
+BENCHMARK_CAPTURE(LineTo1000, dash_dot, PS_DASHDOT);
+BENCHMARK_CAPTURE(LineTo1000, dash_dot_dot, PS_DASHDOTDOT);
 
 // One dotted Polyline through the same points: the dashes, then the gaps no dash covers, each
 // pixel once.
