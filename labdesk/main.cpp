@@ -11,9 +11,9 @@
 #include "platform/instance.h"
 #include "start_directory.h"
 
-int main(int argc, char** argv) {
+int main() {
     // The start directory is the program's own, however it was started.
-    const std::string program = ProgramFile(argc > 0 ? argv[0] : nullptr);
+    const std::string program = ProgramFile();
     if (const std::string warning = StartDirectoryWarning(GetStartDir(program.c_str()));
         !warning.empty()) {
         std::fputs(warning.c_str(), stderr);

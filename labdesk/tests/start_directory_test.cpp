@@ -14,12 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(StartDirectory, IsTheProgramsOwnFileWhateverArgvZeroSays) {
-    const std::string self = fs::canonical("/proc/self/exe").string();
-    const char* const given[] = {"labdesk", "./labdesk", "/nowhere/labdesk", "", nullptr};
-    for (const char* argv0 : given) {
-        EXPECT_EQ(ProgramFile(argv0), self) << (argv0 ? argv0 : "null");
-    }
+TEST(StartDirectory, IsTheProgramsOwnFile) {
+    EXPECT_EQ(ProgramFile(), fs::canonical("/proc/self/exe").string());
 }
 
 TEST(StartDirectory, WarnsWhenOthersMayWriteIntoIt) {

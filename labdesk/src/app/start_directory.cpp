@@ -1,23 +1,15 @@
 // The program's own file and the check of its directory.
 #include "start_directory.h"
 
+#include <limits.h>
 #include <sys/stat.h>
 
-#include <filesystem>
-#include <system_error>
+#include "win/windows.h"
 
-std::string ProgramFile(const char* argv0) {
-    std::error_code ec;
-    std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", ec);
-    if (!ec) {
-        return self.string();
-    }
-    const std::string given = argv0 ? argv0 : "";
-    if (given.find('/') == std::string::npos) {
-        return given;  // no directory to take: the start directory stays empty
-    }
-    self = std::filesystem::weakly_canonical(given, ec);
-    return ec ? given : self.string();
+std::string ProgramFile() {
+    char path[PATH_MAX];
+    const int n = ::GetModuleFileName(nullptr, path, sizeof path);
+    return std::string(path, std::size_t(n > 0 ? n : 0));
 }
 
 std::string StartDirectoryWarning(const std::string& dir) {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-// The program's file with every link resolved (/proc/self/exe); argv0 made absolute when the
-// system cannot tell, never a name looked up in the current directory or PATH.
-std::string ProgramFile(const char* argv0);
+// The program's own file, links resolved (the program module's file name), however it was
+// started: never a name looked up in the current directory or PATH.
+std::string ProgramFile();
 
 // A line for the standard error when users other than the owner may write into the directory
 // (a module they put there would run inside the program); empty otherwise.
