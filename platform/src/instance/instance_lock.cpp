@@ -17,6 +17,7 @@
 
 #include "display/headless.h"
 #include "instance/instance_dir.h"
+#include "win/windows.h"
 
 namespace platform::instance {
 namespace {
@@ -36,10 +37,11 @@ Held& TheHeld() {
     return held;
 }
 
+// The program module's file.
 std::string ProgramPath() {
     char buffer[4096];
-    ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    return n > 0 ? std::string(buffer, std::size_t(n)) : std::string();
+    const int n = ::GetModuleFileName(nullptr, buffer, sizeof buffer);
+    return std::string(buffer, std::size_t(n > 0 ? n : 0));
 }
 
 // The display a desktop back end opens; the headless screen has none.
