@@ -147,19 +147,27 @@ line_text() {
     area dark "$2" $(($(text_x "$3") - 20)) $((y + 8)) $((lx + 380)) $((y + 26))
 }
 
-# open_point_charges: opens the field of point charges through the navigator of a fresh profile
-# (the root section, "Электричество и магнетизм", its first simulation) and waits for its force
-# lines. Afterwards vl vt vr vb: the box of the force lines on the X screen.
-open_point_charges() {
+# open_navigator_node SECTION NODE: in the navigator of a fresh profile expands the root section
+# and its topic on line SECTION (1 mechanics, 2 thermodynamics, 3 oscillations and waves,
+# 4 electricity, 5 optics, 6 quantum physics), then double-clicks line NODE, a place of that
+# topic (the topic's first place is on line SECTION + 1). The caller waits for what opens.
+open_navigator_node() {
     line_listed() {
         [ "$(line_text "$1" "$shot" "$2")" -gt 20 ]
     }
     shown 50 line_listed 0 0 || fail "the root section is not listed"
     double_click "$(text_x 0)" "$(line_y 0)"
-    shown 50 line_listed 4 1 || fail "the section of electricity is not listed"
-    click "$marker_x" "$(line_y 4)"
-    shown 50 line_listed 5 2 || fail "the point-charge simulation is not listed"
-    double_click "$(text_x 2)" "$(line_y 5)"
+    shown 50 line_listed "$1" 1 || fail "topic $1 is not listed"
+    click "$marker_x" "$(line_y "$1")"
+    shown 50 line_listed "$2" 2 || fail "place $2 of topic $1 is not listed"
+    double_click "$(text_x 2)" "$(line_y "$2")"
+}
+
+# open_point_charges: opens the field of point charges through the navigator of a fresh profile
+# (the root section, "Электричество и магнетизм", its first simulation) and waits for its force
+# lines. Afterwards vl vt vr vb: the box of the force lines on the X screen.
+open_point_charges() {
+    open_navigator_node 4 5
     force_lines=none
     force_lines_shown() {
         running || fail "labdesk ended while opening the simulation"
