@@ -95,7 +95,7 @@ void TBodyWindow::ChangeAppearance() {
     TBufWindow::ChangeAppearance();
 }
 
-void TBodyWindow::DrawMoving(TDC& dc, int springStartY) const {
+void TBodyWindow::DrawMoving(TDC& dc) const {
     const int wx = WeightX(state.deflection);
     {
         TPen pen(TColour::frGray, 2, PS_SOLID);
@@ -128,7 +128,7 @@ void TBodyWindow::DrawMoving(TDC& dc, int springStartY) const {
         // Eight half-waves from the wall's hook to the weight's.
         const double d = (wx - 60) / 8.0;
         TPoint points[10];
-        points[0] = TPoint(springStart, springStartY);
+        points[0] = TPoint(springStart, axisY);
         points[1] = TPoint(Round(d / 2) + springStart, 94);
         for (int i = 0; i <= 6; ++i) {
             points[i + 2] = TPoint(Round((i + 1.5) * d) + springStart, i % 2 == 0 ? 112 : 94);
@@ -188,7 +188,7 @@ void TBodyWindow::Show(TDC& dc) const {
         dc.RestoreBrush();
         dc.RestorePen();
     }
-    DrawMoving(dc, axisY);
+    DrawMoving(dc);
     SetWholeUpdatedRect(dc);
 }
 
@@ -221,7 +221,7 @@ void TBodyWindow::RfState(const TEvInfoBase* info) {
         dc.LineTo(20, axisY);
         dc.RestorePen();
     }
-    DrawMoving(dc, axisY - 1);
+    DrawMoving(dc);
     AddUpdatedRect(dc, marksArea);
     AddUpdatedRect(dc, springArea);
     AddUpdatedRect(dc,

@@ -30,8 +30,8 @@ class TBodyWindow : public TBufWindow {
     static int WeightX(double x);
 
   private:
-    // Show's steps from the weight's hook to the marks; the spring starts at springStartY.
-    void DrawMoving(TDC& dc, int springStartY) const;
+    // Show's steps from the weight's hook to the marks.
+    void DrawMoving(TDC& dc) const;
 
     TPendulumsState state;
     std::string x0Label;

@@ -84,7 +84,7 @@ TPendWindow::TPendWindow(TObjWindow* parent)
     new TTextDecoration(this, TPoint(135, 20), module->LoadString(IDS_FRICTIONTEXT), 0, 0);
     const TPoint bob = BobPoint(state);
     gravityArrow = new TThinArrow(this, bob, TPoint(0, 40), TColor(255, 0, 0), headSize);
-    new TArrowTextDecoration(gravityArrow, module->LoadString(IDS_GRAVITYLABEL));
+    gravityLabel = new TArrowTextDecoration(gravityArrow, module->LoadString(IDS_GRAVITYLABEL));
     tensionArrow = new TThinArrow(this, bob, TPoint(0, -40), TColor(255, 0, 0), headSize);
     new TEvHandler<TPendWindow>(GetHost(), ID_GRAPH, evState, this, &TPendWindow::RfState);
 }
@@ -154,6 +154,14 @@ void TPendWindow::DrawMoving(TDC& dc) const {
     DrawMetaText(dc, bob + tensionArrow->GetVector(), tensionLabel.c_str(), TA_RIGHT | TA_BOTTOM);
 }
 
+void TPendWindow::DrawSuspension(TDC& dc) {
+    TPen pen(TColour::frg, 3, PS_SOLID);
+    dc.SelectObject(pen);
+    dc.MoveTo(101, 14);
+    dc.LineTo(pivot);
+    dc.RestorePen();
+}
+
 void TPendWindow::Show(TDC& dc) const {
     TObjWindow::Show(dc);
     {
@@ -165,13 +173,7 @@ void TPendWindow::Show(TDC& dc) const {
         dc.RestoreBrush();
         dc.RestorePen();
     }
-    {
-        TPen pen(TColour::frg, 3, PS_SOLID);
-        dc.SelectObject(pen);
-        dc.MoveTo(101, 14);
-        dc.LineTo(pivot);
-        dc.RestorePen();
-    }
+    DrawSuspension(dc);
     DrawMoving(dc);
     SetWholeUpdatedRect(dc);
 }
@@ -197,8 +199,12 @@ void TPendWindow::RfState(const TEvInfoBase* info) {
         AddUpdatedRect(dc, startLineArea);
     }
     const TBrush background(TColour::bkg);
+    // The old labels: the weight's wherever its text reaches, the tension's box. The tension's
+    // box may reach up into the suspension, which is drawn again below.
     const TPoint g = old + gravityArrow->GetVector();
-    dc.FillRect(g.x - 20, g.y, g.x, g.y + 40, background);
+    const TRect weightLabel =
+        TRect(g.x - 20, g.y, g.x, g.y + 40) | gravityLabel->GetRoughRect().OffsetBy(old.x, old.y);
+    dc.FillRect(weightLabel, background);
     const TPoint t = old + tensionArrow->GetVector();
     dc.FillRect(t.x - 15, t.y - 30, t.x + 25, t.y + 10, background);
 
@@ -217,7 +223,9 @@ void TPendWindow::RfState(const TEvInfoBase* info) {
         dc.LineTo(g);
         dc.RestorePen();
     }
+    DrawSuspension(dc);
     DrawMoving(dc);
+    AddUpdatedRect(dc, weightLabel);
     AddUpdatedRect(dc, TRect(std::min({94, old.x - 25, bob.x - 25}), 19,
                              std::max({108, old.x + 15, bob.x + 15}), std::max(old.y, bob.y) + 60));
 }

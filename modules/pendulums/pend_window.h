@@ -10,6 +10,7 @@
 #include "scenekit/buf_window.h"
 
 class TEvInfoBase;
+class TArrowTextDecoration;
 class TThinArrow;
 
 class TPendWindow : public TBufWindow {
@@ -33,6 +34,8 @@ class TPendWindow : public TBufWindow {
   private:
     // The vertical, the start line and the arc of the start angle, in the pen of the DC.
     void DrawGuides(TDC& dc) const;
+    // The ceiling mount's suspension.
+    static void DrawSuspension(TDC& dc);
     // Show's steps from the guides to the tension label.
     void DrawMoving(TDC& dc) const;
 
@@ -42,4 +45,5 @@ class TPendWindow : public TBufWindow {
     double phi0;
     TThinArrow* gravityArrow;
     TThinArrow* tensionArrow;
+    TArrowTextDecoration* gravityLabel;
 };
