@@ -55,7 +55,11 @@ class TCartsFixture : public ::testing::Test {
     // windows bear their ids too).
     template <class T>
     T* Window(int id, const TObjWindowBase* in = nullptr) const {
-        for (TObjWindowBase* w : (in ? in : host)->GetChildWindows()) {
+        const TObjWindowBase* parent = in ? in : host;
+        if (!parent) {
+            return nullptr;
+        }
+        for (TObjWindowBase* w : parent->GetChildWindows()) {
             if (w->GetId() == id) {
                 return dynamic_cast<T*>(w);
             }
