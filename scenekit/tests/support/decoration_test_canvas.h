@@ -32,6 +32,15 @@ class TCanvas {
         window->SetBkColor(kWhite);
     }
 
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+    // A host never opened has no frame to own it.
+    ~TCanvas() {
+        if (host && !host->GetParent()) {
+            delete host;
+        }
+    }
+
     // Creates the windows and sets up the tree (after the objects were made).
     void Open() { fx.Open(host); }
 
