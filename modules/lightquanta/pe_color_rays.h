@@ -1,0 +1,20 @@
+// TPEColorRays: the lamp and one to three rays from it to the photocell, in the colour of the
+// wavelength, more rays for more light power; nothing without light.
+#pragma once
+
+#include "scenekit/rgn_decoration.h"
+
+class TPEArea;
+
+class TPEColorRays : public TRgnDecoration {
+  public:
+    explicit TPEColorRays(TPEArea* area);
+
+    void Show(TDC& dc) const override;
+
+    // How many rays the power p shows: none for 0, one up to 0.3 W, two up to 0.7 W, three.
+    static int RayCount(double p);
+
+  private:
+    TPEArea* area;
+};
