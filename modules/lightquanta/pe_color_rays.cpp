@@ -1,12 +1,11 @@
 #include "pe_color_rays.h"
 
-#include <cmath>
-
 #include "owl/dc.h"
 #include "owl/gdiobjec.h"
 #include "pe_area.h"
 #include "scenekit/draw_helpers.h"
 #include "scenekit/savers.h"
+#include "scheme_rules.h"
 #include "scenekit_optics/spectrum.h"
 
 namespace {
@@ -25,17 +24,6 @@ constexpr int headSize = 9;
 
 TPEColorRays::TPEColorRays(TPEArea* area) : TRgnDecoration(area, TPoint(0, 0)), area(area) {}
 
-int TPEColorRays::RayCount(double p) {
-    const int n = int(std::floor(p * 10 + 0.5));
-    if (n <= 0) {
-        return 0;
-    }
-    if (n <= 3) {
-        return 1;
-    }
-    return n <= 7 ? 2 : 3;
-}
-
 void TPEColorRays::Show(TDC& dc) const {
     area->AddUpdatedRect(dc, area->GetRaysRect());
     if (area->GetPower() == 0) {
@@ -46,7 +34,7 @@ void TPEColorRays::Show(TDC& dc) const {
     const TPen pen(colour, 1, PS_SOLID);
     TPenSaver saver(dc);
     dc.SelectObject(pen);
-    const int n = RayCount(area->GetPower());
+    const int n = lightquanta::RayCount(area->GetPower());
     if (n == 1 || n == 3) {
         DrawArrow(dc, middle.from, middle.to, headSize);
     }

@@ -12,9 +12,6 @@ class TPEColorRays : public TRgnDecoration {
 
     void Show(TDC& dc) const override;
 
-    // How many rays the power p shows: none for 0, one up to 0.3 W, two up to 0.7 W, three.
-    static int RayCount(double p);
-
   private:
     TPEArea* area;
 };

@@ -1,10 +1,7 @@
 #include "pe_res_arrow.h"
 
-#include <cmath>
-
 #include "hostlink/resource_readers.h"
 #include "lightquanta_ids.h"
-#include "lightquanta_settings.h"
 #include "owl/dc.h"
 #include "owl/gdiobjec.h"
 #include "pe_area.h"
@@ -13,6 +10,7 @@
 #include "scenekit/ev_info.h"
 #include "scenekit/pnc_rect.h"
 #include "scenekit/savers.h"
+#include "scheme_rules.h"
 
 namespace {
 constexpr const char* kSource = "lightquanta";
@@ -21,7 +19,7 @@ constexpr int headSize = 9;
 
 TPEResArrow::TPEResArrow(TPEArea* area)
     : TRectRgn(area, ID_RESARROW, LoadRect(IDR_RESARROW, area->GetModule())),
-      position(std::int16_t(PositionOf(area->GetVoltage()))),
+      position(std::int16_t(lightquanta::SliderPosition(area->GetVoltage()))),
       u(area->GetVoltage()),
       area(area) {
     new TRectPNC(this, ID_RESCLICK, TPoint(position, 0), rect);
@@ -32,11 +30,6 @@ TPEResArrow::TPEResArrow(TPEArea* area)
                                 &TPEResArrow::RfSwitchPolarity);
     new TEvHandler<TPEResArrow>(host, ID_VOLTAGEBAND, TEvent::evDefault, this,
                                 &TPEResArrow::RfSetVoltage);
-}
-
-int TPEResArrow::PositionOf(double u) {
-    return int(
-        std::floor(std::fabs(lightquanta::sliderLength * u / lightquanta::maxVoltage) + 0.5));
 }
 
 void TPEResArrow::Show(TDC& dc) const {
@@ -55,7 +48,7 @@ void TPEResArrow::Show(TDC& dc) const {
 void TPEResArrow::RfSetPoint(const TEvInfoBase* info) {
     if (const auto* i = EvInfoCast<TPoint>(info, kSource, __LINE__)) {
         position = std::int16_t(i->GetData()->x);
-        u = area->GetPolarity() * lightquanta::maxVoltage * position / lightquanta::sliderLength;
+        u = lightquanta::SliderVoltage(position, area->GetPolarity());
         RaiseVoltage();
     }
 }
@@ -72,7 +65,7 @@ void TPEResArrow::RfSetVoltage(const TEvInfoBase* info) {
         if (u != 0) {
             area->SetPolarity(u > 0 ? 1 : -1);
         }
-        position = std::int16_t(PositionOf(u));
+        position = std::int16_t(lightquanta::SliderPosition(u));
         ShowAll();
     }
 }

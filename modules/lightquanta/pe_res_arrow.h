@@ -27,9 +27,6 @@ class TPEResArrow : public TRectRgn {
     int GetPosition() const { return position; }
     double GetVoltage() const { return u; }
 
-    // The slider's position for the voltage u: round(|sliderLength u / maxVoltage|).
-    static int PositionOf(double u);
-
   private:
     void RaiseVoltage();
 

@@ -54,6 +54,10 @@ std::string TPETable::CurrentText() const {
     return Format(currentFormat, PhotoCurrent(u, p, waveLength));
 }
 
+std::string TPETable::GetOutputText() const {
+    return EnergyText() + "\n" + StopText() + "\n" + CurrentText();
+}
+
 void TPETable::DrawOutputText(TDC& dc) const {
     TMetaTextEngine(EnergyText()).Draw(dc, TPoint(10, 13));
     TMetaTextEngine(StopText()).Draw(dc, TPoint(10, 27));

@@ -13,7 +13,10 @@ class TPETable : public TOutputBox {
   public:
     explicit TPETable(TObjWindow* parent);
 
+    // The three lines, each at its own place.
     void DrawOutputText(TDC& dc) const override;
+    // The three lines, separated by line breaks.
+    std::string GetOutputText() const override;
 
     // The three lines as drawn, in markup.
     std::string EnergyText() const;
