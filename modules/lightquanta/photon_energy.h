@@ -1,0 +1,4 @@
+// The energy of a photon of a wavelength, in electronvolts: h c / (e lambda).
+#pragma once
+
+double PhotonEnergy(int nm);
