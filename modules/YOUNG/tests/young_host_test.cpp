@@ -1,0 +1,133 @@
+// The hosting program's view of YOUNG.SIM: its exports, the window's size, its controls found by
+// kind and by their default names, and its icon.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "hostlink/simulation_exports.h"
+#include "hostlink/simulation_window.h"
+#include "platform/harness.h"
+#include "scenekit/host_window.h"
+#include "win/windows.h"
+#include "young_ids.h"
+
+namespace {
+
+class YoungModule : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        module = LoadLibrary(YOUNG_MODULE);
+        ASSERT_GE(reinterpret_cast<std::uintptr_t>(module), 32u);
+        auto getNum = reinterpret_cast<lab::simulation_exports::TGetNum>(
+            GetProcAddress(module, lab::simulation_exports::getNum));
+        auto getResId = reinterpret_cast<lab::simulation_exports::TGetResId>(
+            GetProcAddress(module, lab::simulation_exports::getResId));
+        auto create = reinterpret_cast<lab::simulation_exports::TCreateWindow>(
+            GetProcAddress(module, lab::simulation_exports::createWindow));
+        ASSERT_TRUE(getNum && getResId && create);
+        ASSERT_EQ(getNum(), 1);
+        ASSERT_EQ(getResId(0), IDSIM_YOUNG);
+        window.reset(create(0));
+        ASSERT_NE(window, nullptr);
+    }
+    void TearDown() override {
+        window.reset();
+        if (reinterpret_cast<std::uintptr_t>(module) >= 32u) {
+            FreeLibrary(module);
+        }
+    }
+
+    template <class TRegistrar>
+    int IdOf(const TRegistrar& registrar, const std::string& name) {
+        const int i = registrar.Find(name);
+        if (i == TControlRegistrarImpl::kNotFound) {
+            return 0;
+        }
+        return registrar[i]->GetId();
+    }
+
+    platform::harness::Session session;
+    HINSTANCE module = nullptr;
+    std::unique_ptr<TSimulationWindow> window;
+};
+
+TEST_F(YoungModule, TheWindowHasItsSizeAndNoModeOfItsOwn) {
+    const TSize size = window->Size();
+    EXPECT_EQ(size.cx, 390);
+    EXPECT_EQ(size.cy, 368);
+    auto* host = dynamic_cast<THostWindow*>(window.get());
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->GetCurrentMode(), host->GetRequestedMode());
+    // The five windows of the layout, each under its id.
+    for (const int id : {ID_SCHEME, ID_GRAPH, ID_VALUES, ID_WAVELENGTH, ID_SLITDISTANCE}) {
+        EXPECT_NE(host->GetObjWithId(id), nullptr) << id;
+    }
+}
+
+TEST_F(YoungModule, TheHostingProgramFindsTheBandsAndTheReadOutByTheirDefaultNames) {
+    TSimulationWindow& w = *window;
+    w.TControlRegistrars::SetDefaultNames();
+    EXPECT_EQ(w.fcRegistrar.GetControlsNum(), 1);
+    EXPECT_EQ(w.icRegistrar.GetControlsNum(), 1);
+    EXPECT_EQ(IdOf(w.fcRegistrar, "fc0"), ID_SLITDISTANCE);
+    EXPECT_EQ(IdOf(w.icRegistrar, "ic0"), ID_WAVELENGTH);
+    EXPECT_EQ(w.pcRegistrar.GetControlsNum(), 0);
+    EXPECT_EQ(w.bcRegistrar.GetControlsNum(), 0);
+    // The read-out can be switched off by the hosting program.
+    bool readOut = false;
+    for (int i = 0; i < w.shRegistrar.GetControlsNum(); ++i) {
+        readOut = readOut || w.shRegistrar[i]->GetId() == ID_VALUES;
+    }
+    EXPECT_TRUE(readOut);
+    // The bands' ranges as the hosting program reads them.
+    auto* slits = w.fcRegistrar[0];
+    EXPECT_DOUBLE_EQ(slits->Min(), 1.0);
+    EXPECT_DOUBLE_EQ(slits->Max(), 3.0);
+    EXPECT_DOUBLE_EQ(slits->Get(), 2.0);
+    auto* light = w.icRegistrar[0];
+    EXPECT_EQ(light->Min(), 380);
+    EXPECT_EQ(light->Max(), 760);
+    EXPECT_EQ(light->Get(), 450);
+}
+
+// The icon the navigator shows is 32 x 32 and drawn over the whole cell.
+TEST_F(YoungModule, TheSimulationsIconFillsA32By32Cell) {
+    HICON icon = ::LoadIcon(module, MAKEINTRESOURCE(IDSIM_YOUNG));
+    ASSERT_NE(icon, nullptr);
+    ICONINFO info{};
+    ASSERT_TRUE(::GetIconInfo(icon, &info));
+    BITMAP bm{};
+    ::GetObject(info.hbmColor, sizeof bm, &bm);
+    EXPECT_EQ(bm.bmWidth, 32);
+    EXPECT_EQ(bm.bmHeight, 32);
+    ::DeleteObject(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+
+    HDC screen = ::GetDC(nullptr);
+    HDC dc = ::CreateCompatibleDC(screen);
+    HBITMAP cell = ::CreateCompatibleBitmap(screen, 32, 32);
+    ::ReleaseDC(nullptr, screen);
+    HGDIOBJ old = ::SelectObject(dc, cell);
+    RECT all{0, 0, 32, 32};
+    ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    ASSERT_TRUE(::DrawIcon(dc, 0, 0, icon));
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        SCOPED_TRACE(quarter);
+        const int left = (quarter % 2) * 16;
+        const int top = (quarter / 2) * 16;
+        int ink = 0;
+        for (int y = top; y < top + 16; ++y) {
+            for (int x = left; x < left + 16; ++x) {
+                ink += ::GetPixel(dc, x, y) != RGB(255, 255, 255) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, 40);
+    }
+    ::SelectObject(dc, old);
+    ::DeleteObject(cell);
+    ::DeleteDC(dc);
+}
+
+}  // namespace
