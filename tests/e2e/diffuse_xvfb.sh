@@ -14,9 +14,15 @@ e2e_name=diffuse_xvfb
 labdesk_start
 [ -f "$work/lab/DIFFUSE.SIM" ] || fail "the installation has no DIFFUSE.SIM"
 
-# The box "L T R B" of the red (kind 1) or green (kind 2) molecules in the desktop.
-molecules_box() {
-    area box "$1" $((ox + 2)) $((oy + 75)) $((ox + 1022)) $((oy + 766)) $2 100
+# The box "L T R B" of the dark green in the desktop: the chart's right bar (100 green of kind 2
+# at the start), its labels of kind 2 and the start button's arrow, none of which reaches right
+# of the bar.
+chart_box() {
+    area box "$1" $((ox + 2)) $((oy + 75)) $((ox + 1022)) $((oy + 766)) 0 128 0 500
+}
+# count SHOT L T R B R G B: pixels of the colour in the area.
+count() {
+    area count "$@"
 }
 
 # The topic of thermodynamics is line 2; the diffusion of gases its third place, line 4.
@@ -25,43 +31,44 @@ found=
 opened() {
     running || fail "labdesk ended while opening the simulation"
     snapshot 0.3
-    found=$(molecules_box "$shot" "0 255 0")
+    found=$(chart_box "$shot")
     [ "$found" != none ]
 }
-e2e_wait_until 60 opened || fail "no simulation frame with green molecules opened"
+e2e_wait_until 60 opened || fail "no simulation frame with the chart of the halves opened"
 snapshot 0.5
 first="$shot"
-green=$(molecules_box "$first" "0 255 0")
-red=$(molecules_box "$first" "255 0 0")
-[ "$red" != none ] || fail "no red molecules"
 # shellcheck disable=SC2086
-set -- $red
-rl=$1
-rr=$3
+set -- $(chart_box "$first")
+# The inside of the right bar ends at x 308 of the chart, which lies at (5, 140) of the
+# window's client area; the bar's last 20 columns hold nothing else, and its inside ends at
+# y 63. The vessel lies at (5, 5), 390 x 130, its chambers 146 pixels wide.
+cx=$(($3 - 1 - 313))
+# shellcheck disable=SC2046
+set -- $(area box "$first" $(($3 - 20)) $((oy + 75)) $3 $((oy + 766)) 0 128 0 100)
+[ $# -eq 4 ] || fail "no bar at the right of the chart"
+cy=$(($4 - 1 - 203))
+left="$((cx + 7)) $((cy + 7)) $((cx + 153)) $((cy + 133))"
+right="$((cx + 247)) $((cy + 7)) $((cx + 393)) $((cy + 133))"
+vessel="$((cx + 5)) $((cy + 5)) $((cx + 395)) $((cy + 135))"
+# Red molecules mostly on the left, green ones on the right (the run has gone on for a few
+# seconds already).
 # shellcheck disable=SC2086
-set -- $green
-gl=$1
-gt=$2
-gr=$3
-gb=$4
-# Red on the left, green on the right: the green molecules' box starts right of the red one's.
-[ "$gr" -gt "$rr" ] && [ "$gl" -gt "$rl" ] || fail "the gases are not on their sides: red $red, green $green"
-# The vessel: 390 pixels wide, its right chamber ending 2 pixels in; the green box lies in it.
-vr=$((gr + 8))
-vl=$((vr - 390))
-vt=$((gt - 8))
-[ $((gr - gl)) -lt 200 ] || fail "green molecules spread over $((gr - gl)) pixels"
+{
+    [ "$(count "$first" $left 255 0 0)" -gt 200 ] || fail "no red molecules in the left chamber"
+    [ "$(count "$first" $right 0 255 0)" -gt 200 ] || fail "no green molecules in the right chamber"
+}
 
 moving() {
     # shellcheck disable=SC2086
-    [ "$(area diff "$first" "$shot" $vl $vt $vr $((gb + 8)))" -gt 50 ]
+    [ "$(area diff "$first" "$shot" $vessel)" -gt 50 ]
 }
 shown 30 moving || fail "the gas does not move"
 
-# The stop button's middle: (113, 239) of the client area, the vessel at (5, 5).
-click $((vl - 5 + 113)) $((vt - 5 + 239))
+# The stop button's middle: (113, 239) of the client area.
+click $((cx + 113)) $((cy + 239))
 gone() {
-    [ "$(molecules_box "$shot" "0 255 0")" = none ] && [ "$(molecules_box "$shot" "255 0 0")" = none ]
+    # shellcheck disable=SC2086
+    [ "$(count "$shot" $vessel 255 0 0)" -eq 0 ] && [ "$(count "$shot" $vessel 0 255 0)" -eq 0 ]
 }
 shown 50 gone || fail "the gas is still shown after the stop"
 

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "diffuse_fixture.h"
+#include "diffuse_gas_window.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ BENCHMARK(BM_RunningStep)->Unit(benchmark::kMicrosecond);
 void BM_DragOnPartition(benchmark::State& state) {
     diffusetest::TOpenHost w;
     harness::Click(w.host->GetHandle(), POINT{113, 239});
-    w.Step(2);
+    harness::PumpUntilIdle();
+    w.Step();
     const HWND h = w.host->GetHandle();
     harness::MouseDown(h, POINT{200, 10});
     harness::PumpUntilIdle();
@@ -36,6 +38,9 @@ void BM_DragOnPartition(benchmark::State& state) {
     }
     harness::MouseUp(h, POINT{200, 5 + y});
     harness::PumpUntilIdle();
+    if (w.host->GetGasWindow()->GetVessel()->tubeTop != y) {
+        state.SkipWithError("the drag did not set the tube");
+    }
 }
 BENCHMARK(BM_DragOnPartition)->Unit(benchmark::kMicrosecond);
 
