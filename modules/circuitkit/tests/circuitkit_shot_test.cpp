@@ -80,6 +80,28 @@ TEST_F(CircuitKitShot, OpensWithTheEmptyGridThePaletteAndTheButtons) {
     EXPECT_GT(p->Count(paletteEdge, white), 20);
 }
 
+TEST_F(CircuitKitShot, TheButtonsShowTheirCaptionsWholeBesideTheirIcons) {
+    TRun r;
+    const auto p = Script("buttons", rest, r);
+    ASSERT_TRUE(p.has_value()) << r.out;
+    // The buttons' rectangles of the resource script: a 20-pixel icon at the left of the face
+    // (4 pixels inside the frame), the caption centred in the rest. A caption too wide for its
+    // button runs over the icon and past the face's right edge.
+    struct TButtonCase {
+        const char* name;
+        TShotArea rect;
+    };
+    const TButtonCase cases[] = {{"calculate", {200, 269, 264, 293}},
+                                 {"clear", {269, 269, 361, 293}}};
+    for (const auto& c : cases) {
+        const TShotArea face{c.rect.left + 4, c.rect.top + 4, c.rect.right - 4, c.rect.bottom - 4};
+        const int text = face.left + 20;
+        EXPECT_GT(p->CountDark(text, face.top, face.right, face.bottom), 30) << c.name;
+        EXPECT_EQ(p->CountDark(text, face.top, text + 2, face.bottom), 0) << c.name;
+        EXPECT_EQ(p->CountDark(face.right - 2, face.top, face.right, face.bottom), 0) << c.name;
+    }
+}
+
 TEST_F(CircuitKitShot, APlacedResistorIsMarkedAndBringsItsBandBesideThePalette) {
     TRun r0, r;
     const auto opening = Script("opening_again", rest, r0);
