@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the thermometer's step buttons (21 x 12), a minus and a plus on the library's raised
 grey face, in three looks each: up, pressed (sunken, the sign one pixel right and down) and
-disabled (the sign dithered). Run from this folder; the pictures land in thermometer/."""
+disabled (the sign in dark grey, as the library's disabled arrows). Run from this folder; the pictures land in thermometer/."""
 
 W, H = 21, 12
 LOOKS = ('up', 'pressed', 'disabled')
@@ -38,7 +38,7 @@ def sign(rows, look, plus):
         points += [(x, y) for x in (cx, cx + 1) for y in range(cy - 3, cy + 5)]
     for x, y in points:
         if look == 'disabled':
-            rows[y][x] = '=' if (x + y) % 2 == 0 else '-'
+            rows[y][x] = '='
         else:
             rows[y][x] = '#'
 

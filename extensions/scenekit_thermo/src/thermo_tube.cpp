@@ -13,8 +13,10 @@
 
 namespace {
 
-// The tube's top: its glass begins 10 pixels below the item's top.
+// The tube's top: its cap (the top bitmap) stands 10 pixels below the item's top, the walls and
+// the glass inside begin a row lower, so that neither covers the cap.
 constexpr int kTubeTop = 10;
+constexpr int kGlassTop = kTubeTop + 1;
 constexpr int kTubeWidth = 5;
 constexpr int kColumnWidth = 4;
 
@@ -72,7 +74,7 @@ void TThermoTube::DrawBackground(TDC& dc) const {
     ruler->Draw(dc, TPoint(p0.x - 3, p0.y));
     DrawThermoBitmap(dc, IDB_THERMO_TOP, TPoint(left, kTubeTop));
     DrawThermoBitmap(dc, IDB_THERMO_BULB, TPoint(left, p0.y));
-    DrawTube(dc, TRect(left, kTubeTop, left + kTubeWidth, p0.y));
+    DrawTube(dc, TRect(left, kGlassTop, left + kTubeWidth, p0.y));
 }
 
 void TThermoTube::DrawTube(TDC& dc, const TRect& r) const {
@@ -87,14 +89,14 @@ void TThermoTube::DrawMercury(TDC& dc, int c) const {
     const TBrush white(TColor(255, 255, 255));
     if (hidden) {
         DrawThermoBitmap(dc, IDB_THERMO_BULB_EMPTY, TPoint(TubeLeft(), p0.y));
-        dc.FillRect(TRect(x, kTubeTop, x + kColumnWidth, p0.y), white);
+        dc.FillRect(TRect(x, kGlassTop, x + kColumnWidth, p0.y), white);
         return;
     }
     const int top = PointFromCoord(c).y;
     VerticalLine(dc, x, top, p0.y, TColor(192, 192, 192));
     VerticalLine(dc, x + 2, top, p0.y, TColor(192, 192, 192));
     VerticalLine(dc, x + 3, top, p0.y, TColor(128, 128, 128));
-    dc.FillRect(TRect(x, kTubeTop, x + kColumnWidth, top), white);
+    dc.FillRect(TRect(x, kGlassTop, x + kColumnWidth, top), white);
 }
 
 void TThermoTube::Draw(TDC& dc, int c) {

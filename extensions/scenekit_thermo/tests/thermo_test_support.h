@@ -2,15 +2,13 @@
 // listener that records the control changes, and reading pixels of a window.
 #pragma once
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "hostlink/control_change_listener.h"
 #include "hostlink/environment.h"
-#include "lab_testing/temp_dir.h"
+#include "lab_testing/lab_start_dir.h"
 #include "owl/module.h"
 #include "platform/harness.h"
 #include "platform/test_desktop.h"
@@ -52,23 +50,12 @@ class TChangeLog : public TControlChangeListener {
 // The laboratory's font file and colours, on a system profile of the test's own.
 class TTestEnvironment {
   public:
-    TTestEnvironment() {
-        namespace fs = std::filesystem;
-        fs::copy_file(LAB_FONT_FILE, temp.Path() / "scenekit.FON",
-                      fs::copy_options::overwrite_existing);
-        setenv("LAB_WIN_INI", (temp.Path() / "WIN.INI").c_str(), 1);
-        const std::string program = (temp.Path() / "labdesk").string();
-        environment = std::make_unique<TEnvironment>(program.c_str());
-    }
-    ~TTestEnvironment() {
-        environment.reset();
-        unsetenv("LAB_WIN_INI");
-    }
+    TTestEnvironment() : environment(std::make_unique<TEnvironment>(dir.Program().c_str())) {}
     TTestEnvironment(const TTestEnvironment&) = delete;
     TTestEnvironment& operator=(const TTestEnvironment&) = delete;
 
   private:
-    lab_testing::TempDir temp{"scenekit-thermo"};
+    lab_testing::LabStartDir dir{"scenekit-thermo"};
     std::unique_ptr<TEnvironment> environment;
 };
 

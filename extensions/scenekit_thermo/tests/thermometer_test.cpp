@@ -34,10 +34,12 @@ class TEventLog {
 
 class Thermometer : public ::testing::Test {
   protected:
-    void Open(TMode works = TMode::modeAll, TMode hostMode = TMode::modeAll) {
+    void Open(TMode works = TMode::modeAll, TMode hostMode = TMode::modeAll,
+              TMode grayed = TMode::modeNothing) {
         host = new thermotest::TTestHost();
         thermo = new TThermometer(host, kId, TRect(5, 5, 59, 158), 1607, 250, 50, 300, 10, 3);
         *thermo >> works;
+        thermo->grayModes |= grayed;
         host->SetMode(hostMode);
         new TEvHandler<TEventLog>(host, kId, TEvent::evDefault, &log, &TEventLog::RfAny);
         screen.Open(host);
@@ -192,6 +194,46 @@ TEST_F(Thermometer, HiddenItShowsAnEmptyTubeAndBulbAndShownAgainItsMercury) {
     platform::harness::PumpUntilIdle();
     EXPECT_EQ(MercuryTop(), 31);
     EXPECT_EQ(TubeAt(bulbX, bulbY), lightGrey);
+}
+
+// Greyed, the buttons keep their signs legible: every pixel of the minus and the plus is dark
+// grey on the light grey face (dithered, half of them vanished into the face).
+TEST_F(Thermometer, GreyedButtonsShowTheirSignsInDarkGrey) {
+    Open(TMode::modeAll, TMode::FromBits(2), TMode::FromBits(2));
+    constexpr unsigned darkGrey = 0x808080;
+    HWND dec = thermo->GetTubeItem()->GetDecButton()->GetHandle();
+    HWND inc = thermo->GetTubeItem()->GetIncButton()->GetHandle();
+    ASSERT_FALSE(IsWindowEnabled(dec));
+    for (int x = 7; x <= 14; ++x) {
+        for (int y = 5; y <= 6; ++y) {
+            EXPECT_EQ(thermotest::Pixel(dec, x, y), darkGrey) << x << ", " << y;
+            EXPECT_EQ(thermotest::Pixel(inc, x, y), darkGrey) << x << ", " << y;
+        }
+    }
+    for (int y = 2; y <= 9; ++y) {
+        EXPECT_EQ(thermotest::Pixel(inc, 10, y), darkGrey) << y;
+        EXPECT_EQ(thermotest::Pixel(inc, 11, y), darkGrey) << y;
+    }
+    EXPECT_EQ(thermotest::Pixel(dec, 10, 3), lightGrey);
+}
+
+// The tube is closed at the top: its cap (black across the glass, the corners on the face)
+// stays over the walls and the glass, shown and hidden. The glass's white fill covered it.
+TEST_F(Thermometer, TheTubesCapClosesItsTop) {
+    Open();
+    const auto capIsShown = [this] {
+        for (int x = 39; x <= 42; ++x) {
+            EXPECT_EQ(TubeAt(x, 10), 0x000000u) << "x " << x;
+        }
+        EXPECT_EQ(TubeAt(38, 10), lightGrey);
+        EXPECT_EQ(TubeAt(43, 10), lightGrey);
+        EXPECT_EQ(TubeAt(38, 11), 0x000000u);
+        EXPECT_EQ(TubeAt(43, 11), 0x000000u);
+    };
+    capIsShown();
+    thermo->TShowHideBase::SetState(0);
+    platform::harness::PumpUntilIdle();
+    capIsShown();
 }
 
 }  // namespace

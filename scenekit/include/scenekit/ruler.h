@@ -43,6 +43,9 @@ class TRuler : public TScale {
     // Positions that are whole multiples of the block's length, unless skip-zero leaves out a
     // value of magnitude 0.0001 or less.
     virtual int ShouldDrawValue(int position) const;
+    // The room a label needs along the ruler, its gap to the next included; 0 (the default)
+    // when labels cannot run into each other.
+    virtual int LabelSpan(TDC& dc, const std::string& text) const;
     virtual unsigned GetTextAlign() const;
     // A line from base; its end point is not painted.
     virtual void DrawDash(TDC& dc, const TPoint& base, int coord, TDashStyle style) const = 0;
@@ -92,6 +95,9 @@ class TRuler : public TScale {
     // Draws the grays with at as the point of coordinate 0; the DC keeps its pen and font,
     // its background mode becomes transparent and its text alignment GetTextAlign.
     void Draw(TDC& dc, const TPoint& at) const;
+    // Every how many blocks Draw labels, with the DC's font as Draw selects it: the fewest that
+    // give the widest label of the grays its LabelSpan, so that labels never run together.
+    int LabelStride(TDC& dc) const;
     // The label of a position as Draw writes it: at most 19 characters (a longer text gives the
     // value in "%.6g"), and no minus sign on a value that rounds to zero.
     std::string GetValueText(int position) const;

@@ -16,4 +16,6 @@ class THRuler : public TRuler {
     TSize GetSize() const override;
     TPoint PointFromCoord(int coord) const override;
     void DrawDash(TDC& dc, const TPoint& base, int coord, TDashStyle style) const override;
+    // The label's width and a gap of 4 pixels.
+    int LabelSpan(TDC& dc, const std::string& text) const override;
 };

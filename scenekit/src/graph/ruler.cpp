@@ -75,6 +75,25 @@ int TRuler::ShouldDrawValue(int position) const {
     return 1;
 }
 
+int TRuler::LabelSpan(TDC&, const std::string&) const {
+    return 0;
+}
+
+int TRuler::LabelStride(TDC& dc) const {
+    const int l = block->Length();
+    const int pitch = std::abs(CoordFromPos(originPos + l) - CoordFromPos(originPos));
+    int widest = 0;
+    for (int p = grays.Lower(); p <= grays.Upper(); ++p) {
+        if (ShouldDrawValue(p)) {
+            widest = std::max(widest, LabelSpan(dc, GetValueText(p)));
+        }
+    }
+    if (pitch <= 0 || widest <= pitch) {
+        return 1;
+    }
+    return (widest + pitch - 1) / pitch;
+}
+
 unsigned TRuler::GetTextAlign() const {
     return TA_BASELINE | TA_CENTER;
 }
@@ -197,6 +216,7 @@ void TRuler::Draw(TDC& dc, const TPoint& at) const {
     }
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextAlign(GetTextAlign());
+    const int labelEvery = l * (flags & rfNoValues ? 1 : LabelStride(dc));
     SetupBlack(dc);
     bool black = true;
 
@@ -215,7 +235,7 @@ void TRuler::Draw(TDC& dc, const TPoint& at) const {
         if (!(flags & rfNoDashes)) {
             DrawDash(dc, base, k, style);
         }
-        if (!(flags & rfNoValues) && ShouldDrawValue(p)) {
+        if (!(flags & rfNoValues) && ShouldDrawValue(p) && p % labelEvery == 0) {
             const std::string text = GetValueText(p);
             dc.TextOut(base + ValuePlace(k, style), text.c_str(), int(text.size()));
         }

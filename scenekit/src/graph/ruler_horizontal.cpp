@@ -20,3 +20,8 @@ void THRuler::DrawDash(TDC& dc, const TPoint& base, int, TDashStyle style) const
     dc.MoveTo(base);
     dc.LineTo(base + (IsDefaultSide() ? TPoint(0, len) : TPoint(0, -len)));
 }
+
+int THRuler::LabelSpan(TDC& dc, const std::string& text) const {
+    constexpr int kLabelGap = 4;
+    return dc.GetTextExtent(text.c_str(), int(text.size())).cx + kLabelGap;
+}

@@ -297,6 +297,45 @@ TEST_F(Ruler, HorizontalDashesAndLabelsBelow) {
     EXPECT_TRUE(drawn == expected);
 }
 
+// A band's ruler of 50..200 by 2 at 3 pixels a step labels every 10 at 15 pixels: "100" is
+// wider than that, and the labels ran together ("80 90100110120"). Labels are thinned out to
+// whole multiples of the block until the widest has its room; where they fit, all stay.
+TEST_F(Ruler, HorizontalLabelsNeverRunTogether) {
+    struct Case {
+        double min, max, step;
+        int pixels;
+        int stride;
+        int labels;  // label groups on the canvas
+    };
+    const Case cases[] = {
+        {50, 200, 2, 3, 2, 8},       // 60, 80, ... 200 (and 50 is no multiple)
+        {0, 10, 1, 10, 1, 2},        // 0 and 10, far apart
+        {0.2, 0.4, 0.05, 10, 1, 3},  // 0.2, 0.3, 0.4 at 20 pixels: they fit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.min) + ".." + std::to_string(c.max));
+        THRuler r(c.min, c.max, c.step, TFraction(c.pixels, 1), 0);
+        r.SetColors(kBlack, kGray);
+        r.SetFont(&font);
+        Canvas drawn(TSize(300, 32));
+        drawn.dc.SelectObject(font);
+        EXPECT_EQ(r.LabelStride(drawn.dc), c.stride);
+        r.Draw(drawn.dc, TPoint(20, 2));
+        // Columns with label ink, grouped: each label stands 3 blank columns or more apart from
+        // the next (the gaps inside a label are narrower).
+        int groups = 0, blank = 100;
+        for (int x = 0; x < 300; ++x) {
+            if (drawn.Painted(TRect(x, 10, x + 1, 22))) {
+                groups += blank >= 3 ? 1 : 0;
+                blank = 0;
+            } else {
+                ++blank;
+            }
+        }
+        EXPECT_EQ(groups, c.labels);
+    }
+}
+
 TEST_F(Ruler, OtherSideDrawsUpwardWithLabelsAbove) {
     // Bit 1 alone: the side rule is false.
     THRuler r(0, 10, 1, TFraction(10, 1), TRuler::rfOtherSide | TRuler::rfNoValues);
