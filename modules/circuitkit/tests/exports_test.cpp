@@ -1,0 +1,99 @@
+// The module as the hosting program loads it: its exports, its one simulation, the window's
+// opening mode and size, and its icon.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "circuitkit_ids.h"
+#include "circuitkit_modes.h"
+#include "hostlink/simulation_exports.h"
+#include "hostlink/simulation_window.h"
+#include "platform/harness.h"
+#include "scenekit/host_window.h"
+#include "win/windows.h"
+
+namespace {
+
+class CircuitKitModule : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        module = LoadLibrary(CIRCUITKIT_MODULE);
+        ASSERT_GE(reinterpret_cast<std::uintptr_t>(module), 32u);
+        auto getNum = reinterpret_cast<lab::simulation_exports::TGetNum>(
+            GetProcAddress(module, lab::simulation_exports::getNum));
+        auto getResId = reinterpret_cast<lab::simulation_exports::TGetResId>(
+            GetProcAddress(module, lab::simulation_exports::getResId));
+        auto create = reinterpret_cast<lab::simulation_exports::TCreateWindow>(
+            GetProcAddress(module, lab::simulation_exports::createWindow));
+        ASSERT_TRUE(getNum && getResId && create);
+        ASSERT_EQ(getNum(), 1);
+        ASSERT_EQ(getResId(0), IDSIM_CIRCUIT);
+        window.reset(create(0));
+        ASSERT_NE(window, nullptr);
+    }
+    void TearDown() override {
+        window.reset();
+        if (reinterpret_cast<std::uintptr_t>(module) >= 32u) {
+            FreeLibrary(module);
+        }
+    }
+
+    platform::harness::Session session;
+    HINSTANCE module = nullptr;
+    std::unique_ptr<TSimulationWindow> window;
+};
+
+TEST_F(CircuitKitModule, OpensWithNoValueToSetAndItsSize) {
+    auto* host = dynamic_cast<THostWindow*>(window.get());
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->GetCurrentMode(), modeNoValue);
+    EXPECT_EQ(window->Size().cx, 400);
+    EXPECT_EQ(window->Size().cy, 298);
+    // The hosting program finds both bands, the palette and the grid's clicker among the
+    // window's controls, by kind in id order.
+    ASSERT_EQ(window->fcRegistrar.GetControlsNum(), 2);
+    EXPECT_EQ(window->fcRegistrar[0]->GetId(), ID_RESISTANCE);
+    EXPECT_EQ(window->fcRegistrar[1]->GetId(), ID_EMF);
+    ASSERT_EQ(window->icRegistrar.GetControlsNum(), 1);
+    EXPECT_EQ(window->icRegistrar[0]->GetId(), ID_PALETTE);
+    ASSERT_EQ(window->pcRegistrar.GetControlsNum(), 1);
+    EXPECT_EQ(window->pcRegistrar[0]->GetId(), ID_CLICKER);
+}
+
+TEST_F(CircuitKitModule, TheSimulationsIconIsA32By32PictureThatFillsItsCell) {
+    HICON icon = ::LoadIcon(module, MAKEINTRESOURCE(IDSIM_CIRCUIT));
+    ASSERT_NE(icon, nullptr);
+    ICONINFO info{};
+    ASSERT_TRUE(::GetIconInfo(icon, &info));
+    BITMAP bm{};
+    ::GetObject(info.hbmColor, sizeof bm, &bm);
+    EXPECT_EQ(bm.bmWidth, 32);
+    EXPECT_EQ(bm.bmHeight, 32);
+    ::DeleteObject(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+
+    HDC screen = ::GetDC(nullptr);
+    HDC dc = ::CreateCompatibleDC(screen);
+    HBITMAP cell = ::CreateCompatibleBitmap(screen, 32, 32);
+    ::ReleaseDC(nullptr, screen);
+    HGDIOBJ old = ::SelectObject(dc, cell);
+    RECT all{0, 0, 32, 32};
+    ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+    ASSERT_TRUE(::DrawIcon(dc, 0, 0, icon));
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        SCOPED_TRACE(quarter);
+        int ink = 0;
+        for (int y = (quarter / 2) * 16; y < (quarter / 2) * 16 + 16; ++y) {
+            for (int x = (quarter % 2) * 16; x < (quarter % 2) * 16 + 16; ++x) {
+                ink += ::GetPixel(dc, x, y) != RGB(255, 255, 255) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, 40);
+    }
+    ::SelectObject(dc, old);
+    ::DeleteObject(cell);
+    ::DeleteDC(dc);
+}
+
+}  // namespace
