@@ -196,6 +196,15 @@ TEST_F(AccelHost, TheRunEndsOnTheTickAfterThePersonLeftTheStripWithOneCompletion
     Step(50);
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(Motion().time, 0);
+    // "Старт" runs the same experiment again, to the same end.
+    Press(ID_RUN);
+    EXPECT_EQ(host->GetCurrentMode(), modeRun);
+    Step(117);
+    EXPECT_DOUBLE_EQ(Motion().time, 117);
+    EXPECT_EQ(completions, 1);
+    Step();
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(host->GetCurrentMode(), modeInit);
 }
 
 TEST_F(AccelHost, RestartingWithNoStartVelocityLeavesNoPersonOnTheStrip) {
