@@ -12,6 +12,8 @@
 #define RT_INT 2006
 #define RT_FLOAT 2007
 #define RT_NAME 2008
+// Frame animations: int16 type (0 opaque, 1 transparent), two int16 not read, int16 frames.
+#define RT_ANIMATION 2100
 
 // Cursors: ready and busy over drag-and-drop regions, ready and busy over point-and-click
 // regions.

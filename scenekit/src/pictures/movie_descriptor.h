@@ -1,14 +1,16 @@
-// The animation descriptor: custom resource type 2100, little-endian int16 fields.
+// The animation descriptor: custom resource type RT_ANIMATION, little-endian int16 fields.
 #pragma once
 
 #include <cstdint>
+
+#include "hostlink/resource_ids.h"
 
 class TModule;
 class TRgn;
 
 namespace scenekit::detail {
 
-inline constexpr int kAnimationResourceType = 2100;
+inline constexpr int kAnimationResourceType = RT_ANIMATION;
 
 enum TAnimationType : std::int16_t { AN_BACKGROUND = 0, AN_TRANSPARENT = 1 };
 
