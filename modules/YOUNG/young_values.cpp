@@ -1,9 +1,8 @@
 #include "young_values.h"
 
-#include <cstdio>
-
 #include "hostlink/resource_readers.h"
 #include "hostlink/string_helpers.h"
+#include "hostlink/value_text.h"
 #include "scenekit/ev_handler.h"
 #include "scenekit/ev_info.h"
 #include "scenekit/metatext.h"
@@ -12,13 +11,6 @@
 
 namespace {
 constexpr const char* kSource = "YOUNG";
-
-std::string Format(const std::string& format, double value) {
-    char text[256];
-    const int n = std::snprintf(text, sizeof text, format.c_str(), value);
-    return n < 0 ? std::string() : std::string(text);
-}
-
 }  // namespace
 
 TYoungValues::TYoungValues(TObjWindow* parent, int id, const TRect& rect)
@@ -59,11 +51,11 @@ void TYoungValues::RfWavelength(const TEvInfoBase* info) {
 }
 
 std::string TYoungValues::SpacingText() const {
-    return Format(spacingFormat, spacing);
+    return FormatValueText(spacingFormat, spacing);
 }
 
 std::string TYoungValues::AngleText() const {
-    return Format(angleFormat, angle);
+    return FormatValueText(angleFormat, angle);
 }
 
 void TYoungValues::DrawOutputText(TDC& dc) const {

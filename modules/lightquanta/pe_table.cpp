@@ -1,9 +1,8 @@
 #include "pe_table.h"
 
-#include <cstdio>
-
 #include "hostlink/resource_readers.h"
 #include "hostlink/string_helpers.h"
+#include "hostlink/value_text.h"
 #include "lightquanta_ids.h"
 #include "lightquanta_settings.h"
 #include "photo_current.h"
@@ -15,12 +14,6 @@
 
 namespace {
 constexpr const char* kSource = "lightquanta2";
-
-std::string Format(const std::string& format, double v) {
-    char text[256];
-    std::snprintf(text, sizeof text, format.c_str(), v);
-    return text;
-}
 
 }  // namespace
 
@@ -43,15 +36,15 @@ TPETable::TPETable(TObjWindow* parent)
 }
 
 std::string TPETable::EnergyText() const {
-    return Format(energyFormat, PhotonEnergy(waveLength));
+    return FormatValueText(energyFormat, PhotonEnergy(waveLength));
 }
 
 std::string TPETable::StopText() const {
-    return Format(stopFormat, StoppingVoltage(waveLength));
+    return FormatValueText(stopFormat, StoppingVoltage(waveLength));
 }
 
 std::string TPETable::CurrentText() const {
-    return Format(currentFormat, PhotoCurrent(u, p, waveLength));
+    return FormatValueText(currentFormat, PhotoCurrent(u, p, waveLength));
 }
 
 std::string TPETable::GetOutputText() const {

@@ -1,0 +1,15 @@
+// Read-out texts: a value written through a C format as people round it.
+#pragma once
+
+#include <string>
+
+// value rounded to the given number of decimals, a half away from zero (0.25 -> 0.3,
+// -0.25 -> -0.3); a decimal half that the double holds only approximately (1.005) counts as a
+// half too, since the value is first taken to 15 significant digits. Values that need no
+// rounding at that many decimals, and non-finite ones, are returned as they are.
+double RoundHalfAway(double value, int decimals);
+
+// The format (at most 255 characters written) with value in its first conversion; a fixed-point
+// conversion (%f, %lf with or without a precision) gets the value rounded by RoundHalfAway at its
+// precision, so a read-out never shows 0.25 as "0.2".
+std::string FormatValueText(const std::string& format, double value);
