@@ -46,6 +46,14 @@ int FixedPrecision(std::string_view format) {
     return -1;
 }
 
+// The format with its one argument, as much as 255 characters hold.
+template <class T>
+std::string Written(const std::string& format, T value) {
+    char text[256];
+    const int n = std::snprintf(text, sizeof text, format.c_str(), value);
+    return n < 0 ? std::string() : std::string(text);
+}
+
 }  // namespace
 
 double RoundHalfAway(double value, int decimals) {
@@ -73,10 +81,15 @@ double RoundHalfAway(double value, int decimals) {
     return std::copysign(std::strtod(text, nullptr), value);
 }
 
+double ShownValue(double value, int decimals) {
+    const double shown = decimals >= 0 ? RoundHalfAway(value, decimals) : value;
+    return shown == 0 ? 0.0 : shown;
+}
+
 std::string FormatValueText(const std::string& format, double value) {
-    const int precision = FixedPrecision(format);
-    const double shown = precision >= 0 ? RoundHalfAway(value, precision) : value;
-    char text[256];
-    const int n = std::snprintf(text, sizeof text, format.c_str(), shown);
-    return n < 0 ? std::string() : std::string(text);
+    return Written(format, ShownValue(value, FixedPrecision(format)));
+}
+
+std::string FormatValueText(const std::string& format, int value) {
+    return Written(format, value);
 }

@@ -26,7 +26,6 @@ TEST(ValueText, RoundsAHalfAwayFromZeroAsPeopleDo) {
         {"%.1lf", 0.96, "1.0"},
         {"%.1lf", 0.06, "0.1"},
         {"%.1lf", 0.04, "0.0"},
-        {"%3.1lf", -0.0004, "-0.0"},  // the sign stays, as printf writes it
         {"%4.2lf", 0.4023, "0.40"},
         {"%f", 0.0000005, "0.000001"},  // the default precision
         {"%.1lf", 1e20, "100000000000000000000.0"},
@@ -42,6 +41,42 @@ TEST(ValueText, RoundsAHalfAwayFromZeroAsPeopleDo) {
     }
 }
 
+TEST(ValueText, ShowsAZeroWithoutAMinusSign) {
+    const struct {
+        const char* format;
+        double value;
+        const char* text;
+    } cases[] = {
+        {"%.0f", -0.4, "0"},
+        {"%.0f", -0.5, "-1"},
+        {"%.1lf", -0.04, "0.0"},
+        {"%.1lf", -0.05, "-0.1"},
+        {"%3.1lf", -0.0004, "0.0"},
+        {"%.2lf", -0.004, "0.00"},
+        {"%.2lf", -0.005, "-0.01"},
+        {"%6.2lf", -0.0049999, "  0.00"},
+        {"%+.2f", -0.001, "+0.00"},
+        {"%.3f", -0.0, "0.000"},
+        {"%f", -0.0000004, "0.000000"},
+        {"%f", -0.0000005, "-0.000001"},
+        {"E = %.2lf Дж", -1e-9, "E = 0.00 Дж"},
+        {"%.2e", -0.0, "0.00e+00"},  // exponent and general forms: only a zero loses its sign
+        {"%.2e", -0.001, "-1.00e-03"},
+        {"%g", -0.0, "0"},
+        {"%g", -1e-9, "-1e-09"},
+        {"%.2g", -0.125, "-0.12"},  // printf's own rounding
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatValueText(c.format, c.value), c.text) << c.format << " " << c.value;
+    }
+}
+
+TEST(ValueText, WritesACount) {
+    EXPECT_EQ(FormatValueText("t = %d с", 12), "t = 12 с");
+    EXPECT_EQ(FormatValueText("{_}%i", -3), "{_}-3");
+    EXPECT_EQ(FormatValueText("%d", 0), "0");
+}
+
 TEST(ValueText, KeepsNonFiniteValuesAndValuesBeyondItsDigits) {
     EXPECT_EQ(FormatValueText("%.1lf", std::numeric_limits<double>::quiet_NaN()), "nan");
     EXPECT_EQ(FormatValueText("%.1lf", -std::numeric_limits<double>::infinity()), "-inf");
@@ -49,6 +84,10 @@ TEST(ValueText, KeepsNonFiniteValuesAndValuesBeyondItsDigits) {
     EXPECT_EQ(RoundHalfAway(0.25, -1), 0.25);
     EXPECT_EQ(RoundHalfAway(0.0, 2), 0.0);
     EXPECT_EQ(RoundHalfAway(123456.789, 2), 123456.79);
+    EXPECT_FALSE(std::signbit(ShownValue(-0.0004, 3)));
+    EXPECT_TRUE(std::signbit(ShownValue(-0.0005, 3)));
+    EXPECT_FALSE(std::signbit(ShownValue(-0.0, -1)));
+    EXPECT_EQ(ShownValue(-1e-9, -1), -1e-9);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "accel_output_values.h"
 
-#include <cstdio>
-
+#include "hostlink/value_text.h"
 #include "accel_constants.h"
 #include "accel_ids.h"
 #include "hostlink/colour.h"
@@ -30,12 +29,6 @@ TAccelOutputValues::TAccelOutputValues(TObjWindow* parent, int id, const TRect& 
 
 TAccelOutputValues::~TAccelOutputValues() = default;
 
-std::string TAccelOutputValues::Format(const std::string& format, double value) {
-    char text[256];
-    std::snprintf(text, sizeof text, format.c_str(), value);
-    return text;
-}
-
 void TAccelOutputValues::DrawOutputText(TDC& dc) const {
     const struct {
         const std::string& format;
@@ -46,7 +39,7 @@ void TAccelOutputValues::DrawOutputText(TDC& dc) const {
                  {coordinateFormat, coordinate, coordinateAt},
                  {pathFormat, path, pathAt}};
     for (const auto& line : lines) {
-        TMetaTextEngine engine(Format(line.format, line.value));
+        TMetaTextEngine engine(FormatValueText(line.format, line.value));
         if (IsGrayed()) {
             engine.SetMetaTextUniformColor(TColour::disabledBox);
         }

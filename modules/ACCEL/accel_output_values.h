@@ -21,9 +21,6 @@ class TAccelOutputValues : public TOutputBox {
     void RfSetCoordinate(const TEvInfoBase* info);
     void RfSetTime(const TEvInfoBase* info);
 
-    // The text of a format with a value, as the box draws it.
-    static std::string Format(const std::string& format, double value);
-
   private:
     void Store(double& field, const TEvInfoBase* info, int line);
 

@@ -1,7 +1,6 @@
 #include "adiab_values.h"
 
-#include <cstdio>
-
+#include "hostlink/value_text.h"
 #include "adiab_host.h"
 #include "adiabat_ids.h"
 #include "adiabat_model.h"
@@ -10,16 +9,6 @@
 #include "hostlink/string_helpers.h"
 #include "scenekit/ev_handler.h"
 #include "scenekit/metatext_draw.h"
-
-namespace {
-
-std::string Formatted(const std::string& format, double v) {
-    char text[256];
-    const int n = std::snprintf(text, sizeof text, format.c_str(), v);
-    return n < 0 ? std::string() : std::string(text);
-}
-
-}  // namespace
 
 TAdiabValues::TAdiabValues(TAdiabHost* host)
     : TOutputBox(host, ID_VALUES, LoadRect(ID_VALUES, host->GetModule())),
@@ -33,9 +22,9 @@ TAdiabValues::TAdiabValues(TAdiabHost* host)
 }
 
 void TAdiabValues::DrawOutputText(TDC& dc) const {
-    DrawMetaText(dc, TPoint(7, 16), Formatted(formatP, adiabHost->pressure).c_str());
-    DrawMetaText(dc, TPoint(7, 32), Formatted(formatV, adiabHost->volume).c_str());
-    DrawMetaText(dc, TPoint(85, 16), Formatted(formatT, adiabHost->temperature).c_str());
+    DrawMetaText(dc, TPoint(7, 16), FormatValueText(formatP, adiabHost->pressure).c_str());
+    DrawMetaText(dc, TPoint(7, 32), FormatValueText(formatV, adiabHost->volume).c_str());
+    DrawMetaText(dc, TPoint(85, 16), FormatValueText(formatT, adiabHost->temperature).c_str());
 }
 
 void TAdiabValues::RfStep(const TEvInfoBase*) {

@@ -1,10 +1,10 @@
 #include "cart_values.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "hostlink/value_text.h"
 #include "carts_ids.h"
 #include "carts_modes.h"
 #include "hostlink/resource_readers.h"
@@ -18,31 +18,8 @@
 namespace {
 constexpr const char* kSource = "CARTS1";
 
-// The digits after the point that the format's conversion shows (printf's default of 6 without
-// a precision).
-int Precision(const std::string& format) {
-    const std::size_t percent = format.find('%');
-    if (percent == std::string::npos) {
-        return 6;
-    }
-    const std::size_t end = format.find_first_of("eEfFgG", percent);
-    const std::size_t dot = format.find('.', percent);
-    if (dot == std::string::npos || end == std::string::npos || dot > end) {
-        return 6;
-    }
-    return std::atoi(format.c_str() + dot + 1);
-}
-
 std::string Expand(const std::string& format, double value) {
-    if (!TFloatingBand::IsValueFormat(format)) {
-        return format;
-    }
-    if (std::fabs(value) < 0.5 * std::pow(10.0, -Precision(format))) {
-        value = 0.0;
-    }
-    char text[256];
-    std::snprintf(text, sizeof text, format.c_str(), value);
-    return text;
+    return TFloatingBand::IsValueFormat(format) ? FormatValueText(format, value) : format;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "diffuse_diagram_window.h"
 
-#include <cstdio>
-
+#include "hostlink/value_text.h"
 #include "diffuse_ids.h"
 #include "diffuse_modes.h"
 #include "hostlink/colour.h"
@@ -22,8 +21,7 @@ constexpr const char* kSource = "DIFFUSE2";
 
 // A label of the chart: the format with the count, as markup from its base line's start.
 void DrawLabel(TDC& dc, const std::string& format, int count, const TPoint& at) {
-    char text[256];
-    std::snprintf(text, sizeof text, format.c_str(), count);
+    const std::string text = FormatValueText(format, count);
     TMetaTextEngine(text).Draw(dc, at);
 }
 

@@ -1,7 +1,6 @@
 #include "diffuse_values.h"
 
-#include <cstdio>
-
+#include "hostlink/value_text.h"
 #include "diffuse_ids.h"
 #include "diffuse_modes.h"
 #include "hostlink/colour.h"
@@ -25,9 +24,7 @@ TDiffuseValues::TDiffuseValues(TObjWindow* parent, int id, const TRect& rect)
 }
 
 std::string TDiffuseValues::GetOutputText() const {
-    char text[256];
-    std::snprintf(text, sizeof text, timeFormat.c_str(), int(time / stepsPerSecond));
-    return text;
+    return FormatValueText(timeFormat, int(time / stepsPerSecond));
 }
 
 void TDiffuseValues::DrawOutputText(TDC& dc) const {

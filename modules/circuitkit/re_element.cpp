@@ -3,7 +3,7 @@
 #include "hostlink/colour.h"
 #include "owl/dc.h"
 #include "re_area.h"
-#include "re_format.h"
+#include "hostlink/value_text.h"
 #include "scenekit/metatext_draw.h"
 
 TReElement::TReElement(int column, int row, TReArea* owner, double resistance, double emf)
@@ -65,5 +65,5 @@ std::string TReElement::Reading() const {
     if (!owner->IsSolved()) {
         return {};
     }
-    return FormatReValue(owner->GetReadingFormat(), Value());
+    return FormatValueText(owner->GetReadingFormat(), Value());
 }

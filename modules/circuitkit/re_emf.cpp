@@ -3,13 +3,13 @@
 #include "circuitkit_modes.h"
 #include "owl/dc.h"
 #include "re_area.h"
-#include "re_format.h"
+#include "hostlink/value_text.h"
 
 TReEmf::TReEmf(int column, int row, TReArea* owner) : TReElement(column, row, owner, 1e-12, 1.0) {}
 
 void TReEmf::Draw(TDC& dc, const TPoint& c, int horizontal) const {
     TPens pens(dc);
-    const std::string text = FormatReValue(GetOwner()->GetValueFormat(), GetEmf());
+    const std::string text = FormatValueText(GetOwner()->GetValueFormat(), GetEmf());
     if (horizontal) {
         Line(dc, c, -26, 0, -2, 0);
         Line(dc, c, 2, 0, 27, 0);

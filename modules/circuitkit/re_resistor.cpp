@@ -3,7 +3,7 @@
 #include "circuitkit_modes.h"
 #include "owl/dc.h"
 #include "re_area.h"
-#include "re_format.h"
+#include "hostlink/value_text.h"
 
 TReResistor::TReResistor(int column, int row, TReArea* owner)
     : TReElement(column, row, owner, 1.0, 0) {}
@@ -12,7 +12,7 @@ void TReResistor::Draw(TDC& dc, const TPoint& c, int horizontal) const {
     TPens pens(dc);
     EdgeLine(dc, c, horizontal);
     pens.Select(GetSelectedMark());
-    const std::string text = FormatReValue(GetOwner()->GetValueFormat(), GetResistance());
+    const std::string text = FormatValueText(GetOwner()->GetValueFormat(), GetResistance());
     if (horizontal) {
         dc.Rectangle(c.x - 11, c.y - 6, c.x + 12, c.y + 7);
         Text(dc, c, 0, -8, text, TA_CENTER | TA_BOTTOM);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "hostlink/value_text.h"
 #include "hostlink/bitmaps.h"
 #include "hostlink/memory_dc.h"
 #include "hostlink/resource_readers.h"
@@ -169,8 +169,7 @@ void TLightclockRgn::DrawDial(TDC& dc, const TPoint& c, double a) const {
     dc.Rectangle(c.x - dialRadius, c.y - 2 * dialRadius, c.x + dialRadius, c.y - dialRadius);
     dc.RestorePen();
     dc.RestoreBrush();
-    char text[64];
-    std::snprintf(text, sizeof text, dialFormat.c_str(), a / unitAngle);
+    const std::string text = FormatValueText(dialFormat, a / unitAngle);
     // The reading stays inside its box, which is all that is erased of it.
     const int saved = dc.SaveDC();
     dc.IntersectClipRect(TRect(c.x - dialRadius + 1, c.y - 2 * dialRadius + 1, c.x + dialRadius - 1,

@@ -1,7 +1,6 @@
 #include "lightclock_values.h"
 
-#include <cstdio>
-
+#include "hostlink/value_text.h"
 #include "hostlink/resource_readers.h"
 #include "hostlink/string_helpers.h"
 #include "lightclock_ids.h"
@@ -28,7 +27,5 @@ void TLightclockValues::DrawOutputText(TDC& dc) const {
     dc.SetBkMode(TRANSPARENT);
     TMetaTextEngine(distanceText).Draw(dc, TPoint(8, 24), alBottomLeft);
     TMetaTextEngine(formulaText).Draw(dc, TPoint(115, 27), alBottomLeft);
-    char text[256];
-    std::snprintf(text, sizeof text, scaleFormat.c_str(), timeScale);
-    TMetaTextEngine(text).Draw(dc, TPoint(8, 30), alTopLeft);
+    TMetaTextEngine(FormatValueText(scaleFormat, timeScale)).Draw(dc, TPoint(8, 30), alTopLeft);
 }

@@ -1,8 +1,8 @@
 #include "opticbench_values.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "hostlink/value_text.h"
 #include "hostlink/resource_readers.h"
 #include "hostlink/string_helpers.h"
 #include "opticbench_ids.h"
@@ -22,12 +22,6 @@ constexpr int kFormatIds[13] = {IDS_S1,    IDS_S2,    IDS_S1PRIME, IDS_S2PRIME, 
                                 IDS_G1INF, IDS_G2INF, IDS_GINF};
 constexpr int kPointIds[TOpticbenchValues::itemCount] = {IDP_S1, IDP_S2, IDP_S1PRIME, IDP_S2PRIME,
                                                          IDP_G1, IDP_G2, IDP_G};
-
-std::string Format(const std::string& format, double v) {
-    char text[256];
-    const int n = std::snprintf(text, sizeof text, format.c_str(), v);
-    return n < 0 ? std::string() : std::string(text);
-}
 
 }  // namespace
 
@@ -59,19 +53,20 @@ std::string TOpticbenchValues::GetItemText(int item) const {
     const bool image2 = std::fabs(values.s2Prime) < sInfinity;
     switch (item) {
         case 0:
-            return Format(formats[0], values.s1);
+            return FormatValueText(formats[0], values.s1);
         case 1:
-            return image1 ? Format(formats[1], values.s2) : formats[7];
+            return image1 ? FormatValueText(formats[1], values.s2) : formats[7];
         case 2:
-            return image1 ? Format(formats[2], values.s1Prime) : formats[8];
+            return image1 ? FormatValueText(formats[2], values.s1Prime) : formats[8];
         case 3:
-            return image2 ? Format(formats[3], values.s2Prime) : formats[9];
+            return image2 ? FormatValueText(formats[3], values.s2Prime) : formats[9];
         case 4:
-            return image1 ? Format(formats[4], values.g1) : formats[10];
+            return image1 ? FormatValueText(formats[4], values.g1) : formats[10];
         case 5:
-            return image2 ? Format(formats[5], values.g2) : formats[11];
+            return image2 ? FormatValueText(formats[5], values.g2) : formats[11];
         case 6:
-            return std::fabs(values.g) < gInfinity ? Format(formats[6], values.g) : formats[12];
+            return std::fabs(values.g) < gInfinity ? FormatValueText(formats[6], values.g)
+                                                   : formats[12];
         default:
             return std::string();
     }

@@ -1,7 +1,6 @@
 #include "osc_values.h"
 
-#include <cstdio>
-
+#include "hostlink/value_text.h"
 #include "hostlink/resource_readers.h"
 #include "owl/module.h"
 #include "pendulums_host.h"
@@ -25,11 +24,8 @@ std::string Text(TModule* module, int id) {
     return module->LoadString(unsigned(id));
 }
 
-// The format applied to the value, as C's printf does.
 void DrawLine(TDC& dc, int x, int y, const std::string& format, double value) {
-    char text[256];
-    std::snprintf(text, sizeof text, format.c_str(), value);
-    DrawMetaText(dc, TPoint(x, y), text);
+    DrawMetaText(dc, TPoint(x, y), FormatValueText(format, value).c_str());
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "scenekit_mech/record_band_impl.h"
 
-#include <cstdio>
-
+#include "hostlink/value_text.h"
 #include "owl/dc.h"
 #include "scenekit/input_box.h"
 #include "scenekit/relief.h"
@@ -140,9 +139,7 @@ void TRecordBandImpl::PaintBackground(TDC& dc) {
 }
 
 std::string TRecordBandImpl::GetValueString(double x) const {
-    char text[32];
-    std::snprintf(text, sizeof text, "{_}%i", static_cast<int>(x));
-    return text;
+    return FormatValueText("{_}%i", static_cast<int>(x));
 }
 
 int TRecordBandImpl::GetPosition() const {

@@ -1,8 +1,8 @@
 #include "scenekit_optics/wl_band_impl.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "hostlink/value_text.h"
 #include "scenekit/input_box.h"
 #include "scenekit_optics/spectrum.h"
 
@@ -11,14 +11,11 @@ namespace {
 constexpr int kBandHeight = 32;
 // The spectrum slider's height.
 constexpr int kStripHeight = 18;
-constexpr std::size_t kMaxText = 255;
 
 }  // namespace
 
 std::string FormatWaveLength(const std::string& format, double x) {
-    char text[kMaxText + 1];
-    const int n = std::snprintf(text, sizeof text, format.c_str(), int(std::floor(x)));
-    return n < 0 ? std::string() : std::string(text);
+    return FormatValueText(format, int(std::floor(x)));
 }
 
 TWLBandImpl::TWLBandImpl(TWindow* parent, const TRect& rect, int boxWidth, int n)

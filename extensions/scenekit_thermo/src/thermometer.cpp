@@ -1,8 +1,8 @@
 #include "scenekit_thermo/thermometer.h"
 
 #include <cmath>
-#include <cstdio>
 
+#include "hostlink/value_text.h"
 #include "hostlink/owlx.h"
 #include "owl/module.h"
 #include "scenekit/ev_info.h"
@@ -133,9 +133,7 @@ void TThermometer::SetupWindow() {
 }
 
 std::string TThermometer::GetValueString(double v) const {
-    char text[kMaxText + 1];
-    const int n = std::snprintf(text, sizeof text, format.c_str(), v);
-    return n < 0 ? std::string() : std::string(text);
+    return FormatValueText(format, v);
 }
 
 void TThermometer::Report(int final) {

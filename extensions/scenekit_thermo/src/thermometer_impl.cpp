@@ -1,13 +1,17 @@
 #include "scenekit_thermo/thermometer_impl.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <string>
 
+#include "hostlink/value_text.h"
 #include "scenekit/input_box.h"
 #include "scenekit/ruler_vertical.h"
 
 namespace {
 
 constexpr int kBoxHeight = 32;
+// The longest value text the body shows.
+constexpr std::size_t kMaxValueText = 31;
 
 }  // namespace
 
@@ -25,8 +29,8 @@ TThermometerImpl::TThermometerImpl(TWindow* parent, const TRect& rect, double va
 TThermometerImpl::~TThermometerImpl() = default;
 
 std::string TThermometerImpl::GetValueString(double v) const {
-    char text[32];
-    std::snprintf(text, sizeof text, "T = %3.0f{^}o{~} C", v);
+    std::string text = FormatValueText("T = %3.0f{^}o{~} C", v);
+    text.resize(std::min(text.size(), kMaxValueText));
     return text;
 }
 

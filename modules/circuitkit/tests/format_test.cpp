@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "re_format.h"
+#include "hostlink/value_text.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ TEST(ReFormat, ValuesShownAsZeroCarryNoMinusSign) {
         {"{si}%.1lf", -0.06, "{si}-0.1"},     {"{si}%.1lf", -10.0, "{si}-10.0"},
     };
     for (const TCase& c : cases) {
-        EXPECT_EQ(FormatReValue(c.format, c.value), c.text) << c.format << " " << c.value;
+        EXPECT_EQ(FormatValueText(c.format, c.value), c.text) << c.format << " " << c.value;
     }
 }
 

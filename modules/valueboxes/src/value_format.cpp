@@ -1,4 +1,5 @@
 #include "value_format.h"
+#include "hostlink/value_text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -113,9 +114,12 @@ std::size_t FormatValue(std::string_view format, double value, std::span<char> o
         if (hasPrecision) {
             conversion += "." + std::to_string(std::min(precision, kMaxPrecision));
         }
+        const bool fixed = format[i] == 'f' || format[i] == 'F';
+        const int decimals = int(hasPrecision ? std::min(precision, kMaxPrecision) : 6);
         conversion += format[i++];
         std::vector<char> number(text.Room() + 1);
-        const int n = std::snprintf(number.data(), number.size(), conversion.c_str(), value);
+        const int n = std::snprintf(number.data(), number.size(), conversion.c_str(),
+                                    ShownValue(value, fixed ? decimals : -1));
         if (n > 0) {
             text.Append(
                 std::string_view(number.data(), std::min(std::size_t(n), number.size() - 1)));

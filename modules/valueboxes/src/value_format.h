@@ -11,9 +11,10 @@ namespace valuebox {
 // Writes format, expanded with value, into out and ends it with a NUL; the text is cut to
 // out.size() - 1 characters and nothing is written past out. "%%" gives "%"; the first
 // conversion of f F e E g G a A (flags, width and precision as printf, an 'l' or 'L' length
-// ignored) takes value; any other conversion, a second floating one, '*' or a conversion left
-// open at the end is written as it stands. The format ends at its first NUL. Returns the length
-// of the text.
+// ignored) takes value as ShownValue gives it (a fixed-point one rounded a half away from zero,
+// a zero without a minus sign); any other conversion, a second floating one, '*' or a conversion
+// left open at the end is written as it stands. The format ends at its first NUL. Returns the
+// length of the text.
 std::size_t FormatValue(std::string_view format, double value, std::span<char> out);
 
 }  // namespace valuebox

@@ -53,7 +53,7 @@ TEST(ValueFormat, ExpandsOneFloatingConversionAsPrintfDoes) {
         {"E = %.2f{E}-1{~} B/m", 0.0, "E = 0.00{E}-1{~} B/m"},
         {"{S}j{N} = %.2f{E}-1{~} B", -12.345, "{S}j{N} = -12.35{E}-1{~} B"},
         {"%8.3f|", 3.14159, "   3.142|"},
-        {"%-8.1f|", 2.25, "2.2     |"},
+        {"%-8.1f|", 2.25, "2.3     |"},  // a half rounds away from zero
         {"%+08.2f", 1.5, "+0001.50"},
         {"% .0f", 7.5, " 8"},
         {"%#.0f", 3.0, "3."},
@@ -64,9 +64,9 @@ TEST(ValueFormat, ExpandsOneFloatingConversionAsPrintfDoes) {
         {"%a", 1.0, "0x1p+0"},
         {"%lf", 2.5, "2.500000"},
         {"%Lf", 2.5, "2.500000"},
-        {"%.f", 2.5, "2"},
+        {"%.f", 2.5, "3"},
         {"%F", 1.0, "1.000000"},
-        {"100%% at %.1f%%", 9.95, "100% at 9.9%"},
+        {"100%% at %.1f%%", 9.95, "100% at 10.0%"},  // a decimal half held as 9.9499...
         {"no number", 1.0, "no number"},
         {"", 1.0, ""},
     };
@@ -126,13 +126,14 @@ TEST(ValueFormat, ExtremeValuesStayInTheBuffer) {
         const std::size_t capacity = std::string(format).size() + 20;
         for (double v : values) {
             const std::string text = Format(format, v, capacity);
-            // Up to the cut the text is printf's.
-            const std::string full = Printf(format, v);
+            // Up to the cut the text is printf's, but for a zero's sign.
+            const std::string full = Printf(format, v == 0 ? 0.0 : v);
             EXPECT_EQ(text, full.substr(0, capacity - 1)) << format << " " << v;
         }
     }
     EXPECT_EQ(Format("%f", inf, 32), "inf");
-    EXPECT_EQ(Format("%+.1f", -0.0, 32), "-0.0");
+    EXPECT_EQ(Format("%+.1f", -0.0, 32), "+0.0");
+    EXPECT_EQ(Format("%.2f", -0.004, 32), "0.00");
 }
 
 TEST(ValueFormat, HugeWidthsAndPrecisionsGiveTheirVisibleBeginning) {

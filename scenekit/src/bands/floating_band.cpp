@@ -2,9 +2,9 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
+#include "hostlink/value_text.h"
 #include "classlib/checks.h"
 #include "hostlink/owlx.h"
 #include "owl/module.h"
@@ -195,9 +195,7 @@ void TFloatingBand::SetupWindow() {
 }
 
 std::string TFloatingBand::GetValueString(double v) const {
-    char text[kMaxText + 1];
-    const int n = std::snprintf(text, sizeof text, format.c_str(), v);
-    return n < 0 ? std::string() : std::string(text);
+    return FormatValueText(format, v);
 }
 
 void TFloatingBand::Report(int final) {

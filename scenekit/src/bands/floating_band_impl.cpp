@@ -1,13 +1,17 @@
 #include "scenekit/floating_band_impl.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <string>
 
+#include "hostlink/value_text.h"
 #include "scenekit/input_box.h"
 #include "scenekit/ruler_horizontal.h"
 
 namespace {
 
 constexpr int kBandHeight = 32;
+// The longest value text the body shows.
+constexpr std::size_t kMaxValueText = 31;
 
 }  // namespace
 
@@ -32,8 +36,8 @@ void TFloatingBandImpl::SetRange(double min, double max) {
 }
 
 std::string TFloatingBandImpl::GetValueString(double v) const {
-    char text[32];
-    std::snprintf(text, sizeof text, "V: %3.1f", v);
+    std::string text = FormatValueText("V: %3.1f", v);
+    text.resize(std::min(text.size(), kMaxValueText));
     return text;
 }
 

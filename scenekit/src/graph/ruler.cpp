@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "hostlink/value_text.h"
 #include "hostlink/colour.h"
 #include "hostlink/text_subsystem.h"
 #include "owl/dc.h"
@@ -191,17 +191,11 @@ std::string TRuler::GetValueText(int position) const {
     char format[] = "%. f";
     format[2] = char('0' + d);
     const double v = ValueFromPos(position) * factor;
-    char text[64];
-    int n = std::snprintf(text, sizeof text, format, v);
-    if (n < 0 || std::size_t(n) > kMaxLabel) {
+    std::string label = FormatValueText(format, v);
+    if (label.size() > kMaxLabel) {
         // Too long for a label: the shortest form that keeps the magnitude.
-        n = std::snprintf(text, sizeof text, "%.6g", v);
-    }
-    std::string label(text, std::min(std::size_t(std::max(n, 0)), kMaxLabel));
-    // A value that rounds to zero reads 0, not -0.
-    if (label.size() > 1 && label[0] == '-' &&
-        label.find_first_not_of("0.", 1) == std::string::npos) {
-        label.erase(0, 1);
+        label = FormatValueText("%.6g", v);
+        label.resize(std::min(label.size(), kMaxLabel));
     }
     return label;
 }
