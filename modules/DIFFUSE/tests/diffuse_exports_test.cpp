@@ -2,45 +2,16 @@
 // the window it creates and the icon.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <memory>
-
 #include "diffuse_ids.h"
-#include "hostlink/simulation_exports.h"
 #include "hostlink/simulation_window.h"
-#include "platform/harness.h"
+#include "module_testing/simulation_module_test.h"
 #include "scenekit/host_window.h"
-#include "win/windows.h"
 
 namespace {
 
-class DiffuseExports : public ::testing::Test {
+class DiffuseExports : public module_testing::SimulationModuleTest {
   protected:
-    void SetUp() override {
-        module = LoadLibrary(DIFFUSE_MODULE);
-        ASSERT_GE(reinterpret_cast<std::uintptr_t>(module), 32u);
-        namespace exports = lab::simulation_exports;
-        auto getNum = reinterpret_cast<exports::TGetNum>(GetProcAddress(module, exports::getNum));
-        auto getResId =
-            reinterpret_cast<exports::TGetResId>(GetProcAddress(module, exports::getResId));
-        auto create =
-            reinterpret_cast<exports::TCreateWindow>(GetProcAddress(module, exports::createWindow));
-        ASSERT_TRUE(getNum && getResId && create);
-        ASSERT_EQ(getNum(), 1);
-        ASSERT_EQ(getResId(0), IDSIM_DIFFUSE);
-        window.reset(create(0));
-        ASSERT_NE(window, nullptr);
-    }
-    void TearDown() override {
-        window.reset();
-        if (reinterpret_cast<std::uintptr_t>(module) >= 32u) {
-            FreeLibrary(module);
-        }
-    }
-
-    platform::harness::Session session;
-    HINSTANCE module = nullptr;
-    std::unique_ptr<TSimulationWindow> window;
+    void SetUp() override { Open(DIFFUSE_MODULE, IDSIM_DIFFUSE); }
 };
 
 TEST_F(DiffuseExports, TheWindowOpensRunningAtItsSize) {
@@ -52,14 +23,8 @@ TEST_F(DiffuseExports, TheWindowOpensRunningAtItsSize) {
 }
 
 TEST_F(DiffuseExports, TheIconIsThirtyTwoByThirtyTwoWithRedAndGreenMolecules) {
+    ASSERT_NO_FATAL_FAILURE(ExpectIconIs32By32(IDSIM_DIFFUSE));
     HICON icon = ::LoadIcon(module, MAKEINTRESOURCE(IDSIM_DIFFUSE));
-    ASSERT_NE(icon, nullptr);
-    ICONINFO info{};
-    ASSERT_TRUE(::GetIconInfo(icon, &info));
-    BITMAP bm{};
-    ::GetObject(info.hbmColor, sizeof bm, &bm);
-    EXPECT_EQ(bm.bmWidth, 32);
-    EXPECT_EQ(bm.bmHeight, 32);
     HDC screen = ::GetDC(nullptr);
     HDC dc = ::CreateCompatibleDC(screen);
     HBITMAP cell = ::CreateCompatibleBitmap(screen, 32, 32);
@@ -87,8 +52,6 @@ TEST_F(DiffuseExports, TheIconIsThirtyTwoByThirtyTwoWithRedAndGreenMolecules) {
     ::SelectObject(dc, old);
     ::DeleteObject(cell);
     ::DeleteDC(dc);
-    ::DeleteObject(info.hbmColor);
-    ::DeleteObject(info.hbmMask);
 }
 
 }  // namespace

@@ -2,55 +2,18 @@
 // kind and by their default names, and its icon.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <memory>
 #include <string>
 
-#include "hostlink/simulation_exports.h"
 #include "hostlink/simulation_window.h"
-#include "platform/harness.h"
+#include "module_testing/simulation_module_test.h"
 #include "scenekit/host_window.h"
-#include "win/windows.h"
 #include "young_ids.h"
 
 namespace {
 
-class YoungModule : public ::testing::Test {
+class YoungModule : public module_testing::SimulationModuleTest {
   protected:
-    void SetUp() override {
-        module = LoadLibrary(YOUNG_MODULE);
-        ASSERT_GE(reinterpret_cast<std::uintptr_t>(module), 32u);
-        auto getNum = reinterpret_cast<lab::simulation_exports::TGetNum>(
-            GetProcAddress(module, lab::simulation_exports::getNum));
-        auto getResId = reinterpret_cast<lab::simulation_exports::TGetResId>(
-            GetProcAddress(module, lab::simulation_exports::getResId));
-        auto create = reinterpret_cast<lab::simulation_exports::TCreateWindow>(
-            GetProcAddress(module, lab::simulation_exports::createWindow));
-        ASSERT_TRUE(getNum && getResId && create);
-        ASSERT_EQ(getNum(), 1);
-        ASSERT_EQ(getResId(0), IDSIM_YOUNG);
-        window.reset(create(0));
-        ASSERT_NE(window, nullptr);
-    }
-    void TearDown() override {
-        window.reset();
-        if (reinterpret_cast<std::uintptr_t>(module) >= 32u) {
-            FreeLibrary(module);
-        }
-    }
-
-    template <class TRegistrar>
-    int IdOf(const TRegistrar& registrar, const std::string& name) {
-        const int i = registrar.Find(name);
-        if (i == TControlRegistrarImpl::kNotFound) {
-            return 0;
-        }
-        return registrar[i]->GetId();
-    }
-
-    platform::harness::Session session;
-    HINSTANCE module = nullptr;
-    std::unique_ptr<TSimulationWindow> window;
+    void SetUp() override { Open(YOUNG_MODULE, IDSIM_YOUNG); }
 };
 
 TEST_F(YoungModule, TheWindowHasItsSizeAndNoModeOfItsOwn) {
@@ -94,16 +57,8 @@ TEST_F(YoungModule, TheHostingProgramFindsTheBandsAndTheReadOutByTheirDefaultNam
 
 // The icon the navigator shows is 32 x 32 and drawn over the whole cell.
 TEST_F(YoungModule, TheSimulationsIconFillsA32By32Cell) {
+    ASSERT_NO_FATAL_FAILURE(ExpectIconIs32By32(IDSIM_YOUNG));
     HICON icon = ::LoadIcon(module, MAKEINTRESOURCE(IDSIM_YOUNG));
-    ASSERT_NE(icon, nullptr);
-    ICONINFO info{};
-    ASSERT_TRUE(::GetIconInfo(icon, &info));
-    BITMAP bm{};
-    ::GetObject(info.hbmColor, sizeof bm, &bm);
-    EXPECT_EQ(bm.bmWidth, 32);
-    EXPECT_EQ(bm.bmHeight, 32);
-    ::DeleteObject(info.hbmColor);
-    ::DeleteObject(info.hbmMask);
 
     HDC screen = ::GetDC(nullptr);
     HDC dc = ::CreateCompatibleDC(screen);

@@ -2,56 +2,19 @@
 // the window's registrars, and the modes the window opens in.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <memory>
 #include <string>
 
 #include "chargemap_ids.h"
 #include "chargemap_modes.h"
-#include "hostlink/simulation_exports.h"
 #include "hostlink/simulation_window.h"
-#include "platform/harness.h"
+#include "module_testing/simulation_module_test.h"
 #include "scenekit/host_window.h"
-#include "win/windows.h"
 
 namespace {
 
-class ChargeMapControls : public ::testing::Test {
+class ChargeMapControls : public module_testing::SimulationModuleTest {
   protected:
-    void SetUp() override {
-        module = LoadLibrary(CHARGEMAP_MODULE);
-        ASSERT_GE(reinterpret_cast<std::uintptr_t>(module), 32u);
-        auto getNum = reinterpret_cast<lab::simulation_exports::TGetNum>(
-            GetProcAddress(module, lab::simulation_exports::getNum));
-        auto getResId = reinterpret_cast<lab::simulation_exports::TGetResId>(
-            GetProcAddress(module, lab::simulation_exports::getResId));
-        auto create = reinterpret_cast<lab::simulation_exports::TCreateWindow>(
-            GetProcAddress(module, lab::simulation_exports::createWindow));
-        ASSERT_TRUE(getNum && getResId && create);
-        ASSERT_EQ(getNum(), 1);
-        ASSERT_EQ(getResId(0), IDSIM_CHARGES);
-        window.reset(create(0));
-        ASSERT_NE(window, nullptr);
-    }
-    void TearDown() override {
-        window.reset();
-        if (reinterpret_cast<std::uintptr_t>(module) >= 32u) {
-            FreeLibrary(module);
-        }
-    }
-
-    template <class TRegistrar>
-    int IdOf(const TRegistrar& registrar, const std::string& name) {
-        const int i = registrar.Find(name);
-        if (i == TControlRegistrarImpl::kNotFound) {
-            return 0;
-        }
-        return registrar[i]->GetId();
-    }
-
-    platform::harness::Session session;
-    HINSTANCE module = nullptr;
-    std::unique_ptr<TSimulationWindow> window;
+    void SetUp() override { Open(CHARGEMAP_MODULE, IDSIM_CHARGES); }
 };
 
 TEST_F(ChargeMapControls, TheHostingProgramFindsEveryControlByItsName) {
@@ -87,16 +50,8 @@ TEST_F(ChargeMapControls, OpensWithTwoChargesAndBothKindsOfLines) {
 // The icon the navigator and a minimised frame show is a Windows icon of 32 x 32 pixels whose
 // picture spreads over the whole cell, not a 16 x 16 one in its top-left quarter.
 TEST_F(ChargeMapControls, TheSimulationsIconFillsA32By32Cell) {
+    ASSERT_NO_FATAL_FAILURE(ExpectIconIs32By32(IDSIM_CHARGES));
     HICON icon = ::LoadIcon(module, MAKEINTRESOURCE(IDSIM_CHARGES));
-    ASSERT_NE(icon, nullptr);
-    ICONINFO info{};
-    ASSERT_TRUE(::GetIconInfo(icon, &info));
-    BITMAP bm{};
-    ::GetObject(info.hbmColor, sizeof bm, &bm);
-    EXPECT_EQ(bm.bmWidth, 32);
-    EXPECT_EQ(bm.bmHeight, 32);
-    ::DeleteObject(info.hbmColor);
-    ::DeleteObject(info.hbmMask);
 
     HDC screen = ::GetDC(nullptr);
     HDC dc = ::CreateCompatibleDC(screen);

@@ -2,46 +2,17 @@
 // opening mode and size, and its icon.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <memory>
-
 #include "circuitkit_ids.h"
 #include "circuitkit_modes.h"
-#include "hostlink/simulation_exports.h"
 #include "hostlink/simulation_window.h"
-#include "platform/harness.h"
+#include "module_testing/simulation_module_test.h"
 #include "scenekit/host_window.h"
-#include "win/windows.h"
 
 namespace {
 
-class CircuitKitModule : public ::testing::Test {
+class CircuitKitModule : public module_testing::SimulationModuleTest {
   protected:
-    void SetUp() override {
-        module = LoadLibrary(CIRCUITKIT_MODULE);
-        ASSERT_GE(reinterpret_cast<std::uintptr_t>(module), 32u);
-        auto getNum = reinterpret_cast<lab::simulation_exports::TGetNum>(
-            GetProcAddress(module, lab::simulation_exports::getNum));
-        auto getResId = reinterpret_cast<lab::simulation_exports::TGetResId>(
-            GetProcAddress(module, lab::simulation_exports::getResId));
-        auto create = reinterpret_cast<lab::simulation_exports::TCreateWindow>(
-            GetProcAddress(module, lab::simulation_exports::createWindow));
-        ASSERT_TRUE(getNum && getResId && create);
-        ASSERT_EQ(getNum(), 1);
-        ASSERT_EQ(getResId(0), IDSIM_CIRCUIT);
-        window.reset(create(0));
-        ASSERT_NE(window, nullptr);
-    }
-    void TearDown() override {
-        window.reset();
-        if (reinterpret_cast<std::uintptr_t>(module) >= 32u) {
-            FreeLibrary(module);
-        }
-    }
-
-    platform::harness::Session session;
-    HINSTANCE module = nullptr;
-    std::unique_ptr<TSimulationWindow> window;
+    void SetUp() override { Open(CIRCUITKIT_MODULE, IDSIM_CIRCUIT); }
 };
 
 TEST_F(CircuitKitModule, OpensWithNoValueToSetAndItsSize) {
@@ -62,16 +33,8 @@ TEST_F(CircuitKitModule, OpensWithNoValueToSetAndItsSize) {
 }
 
 TEST_F(CircuitKitModule, TheSimulationsIconIsA32By32PictureThatFillsItsCell) {
+    ASSERT_NO_FATAL_FAILURE(ExpectIconIs32By32(IDSIM_CIRCUIT));
     HICON icon = ::LoadIcon(module, MAKEINTRESOURCE(IDSIM_CIRCUIT));
-    ASSERT_NE(icon, nullptr);
-    ICONINFO info{};
-    ASSERT_TRUE(::GetIconInfo(icon, &info));
-    BITMAP bm{};
-    ::GetObject(info.hbmColor, sizeof bm, &bm);
-    EXPECT_EQ(bm.bmWidth, 32);
-    EXPECT_EQ(bm.bmHeight, 32);
-    ::DeleteObject(info.hbmColor);
-    ::DeleteObject(info.hbmMask);
 
     HDC screen = ::GetDC(nullptr);
     HDC dc = ::CreateCompatibleDC(screen);

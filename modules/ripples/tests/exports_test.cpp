@@ -2,55 +2,19 @@
 // controls found by their names, the opening modes and sizes, and the icons.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <memory>
 #include <string>
 
-#include "hostlink/simulation_exports.h"
 #include "hostlink/simulation_window.h"
-#include "platform/harness.h"
+#include "module_testing/simulation_module_test.h"
 #include "ripples_ids.h"
 #include "ripples_modes.h"
 #include "scenekit/host_window.h"
-#include "win/windows.h"
 
 namespace {
 
-class RipplesExports : public ::testing::Test {
+class RipplesExports : public module_testing::SimulationModuleTest {
   protected:
-    void SetUp() override {
-        module = LoadLibrary(RIPPLES_MODULE);
-        ASSERT_GE(reinterpret_cast<std::uintptr_t>(module), 32u);
-        getNum = reinterpret_cast<lab::simulation_exports::TGetNum>(
-            GetProcAddress(module, lab::simulation_exports::getNum));
-        getResId = reinterpret_cast<lab::simulation_exports::TGetResId>(
-            GetProcAddress(module, lab::simulation_exports::getResId));
-        create = reinterpret_cast<lab::simulation_exports::TCreateWindow>(
-            GetProcAddress(module, lab::simulation_exports::createWindow));
-        ASSERT_TRUE(getNum && getResId && create);
-    }
-    void TearDown() override {
-        window.reset();
-        if (reinterpret_cast<std::uintptr_t>(module) >= 32u) {
-            FreeLibrary(module);
-        }
-    }
-
-    template <class TRegistrar>
-    int IdOf(const TRegistrar& registrar, const std::string& name) {
-        const int i = registrar.Find(name);
-        if (i == TControlRegistrarImpl::kNotFound) {
-            return 0;
-        }
-        return registrar[i]->GetId();
-    }
-
-    platform::harness::Session session;
-    HINSTANCE module = nullptr;
-    lab::simulation_exports::TGetNum getNum = nullptr;
-    lab::simulation_exports::TGetResId getResId = nullptr;
-    lab::simulation_exports::TCreateWindow create = nullptr;
-    std::unique_ptr<TSimulationWindow> window;
+    void SetUp() override { Load(RIPPLES_MODULE); }
 };
 
 TEST_F(RipplesExports, TwoSimulationsInTheirStatedOrder) {
@@ -98,16 +62,7 @@ TEST_F(RipplesExports, TheWaveSpeedsOpenChoosingWithTheSolid) {
 TEST_F(RipplesExports, EachSimulationsIconIs32By32) {
     for (const int id : {IDSIM_RIPPLES1, IDSIM_RIPPLES2}) {
         SCOPED_TRACE(id);
-        HICON icon = ::LoadIcon(module, MAKEINTRESOURCE(id));
-        ASSERT_NE(icon, nullptr);
-        ICONINFO info{};
-        ASSERT_TRUE(::GetIconInfo(icon, &info));
-        BITMAP bm{};
-        ::GetObject(info.hbmColor, sizeof bm, &bm);
-        EXPECT_EQ(bm.bmWidth, 32);
-        EXPECT_EQ(bm.bmHeight, 32);
-        ::DeleteObject(info.hbmColor);
-        ::DeleteObject(info.hbmMask);
+        ASSERT_NO_FATAL_FAILURE(ExpectIconIs32By32(id));
     }
 }
 
