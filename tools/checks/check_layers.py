@@ -43,6 +43,7 @@ RULES = {
     'scenekit': (BELOW_SCENEKIT | {'scenekit', 'scenekit_internal'}, TESTING),
     'extensions': (SIMULATION, TESTING | {'simshot_testing'}),
     'modules': (SIMULATION, TESTING | {'simshot_testing'}),
+    'modules/testing': (SIMULATION | TESTING | {'simshot_testing'}, set()),
     'simcontrol': ({'platform', 'ticktimer', 'hostlink', 'simcontrol'},
                    TESTING | {'scenekit', 'registry'}),
     'problem': ({'platform', 'hostlink', 'problem'}, TESTING),

@@ -21,7 +21,7 @@
 #include "hostlink/control_change_listener.h"
 #include "hostlink/environment.h"
 #include "hostlink/simulation_exports.h"
-#include "lab_testing/temp_dir.h"
+#include "lab_testing/lab_start_dir.h"
 #include "platform/harness.h"
 #include "platform/test_desktop.h"
 #include "scenekit/draw_helpers.h"
@@ -52,10 +52,7 @@ unsigned Pixel(HWND window, int x, int y) {
 class AdiabatHost : public ::testing::Test {
   protected:
     void SetUp() override {
-        namespace fs = std::filesystem;
-        fs::copy_file(LAB_FONT_FILE, temp.Path() / "scenekit.FON");
-        setenv("LAB_WIN_INI", (temp.Path() / "WIN.INI").c_str(), 1);
-        environment = std::make_unique<TEnvironment>((temp.Path() / "labdesk").string().c_str());
+        environment = std::make_unique<TEnvironment>(start.Program().c_str());
         module = LoadLibrary(ADIABAT_MODULE);
         ASSERT_GE(reinterpret_cast<std::uintptr_t>(module), 32u);
         namespace ex = lab::simulation_exports;
@@ -82,7 +79,6 @@ class AdiabatHost : public ::testing::Test {
             FreeLibrary(module);
         }
         environment.reset();
-        unsetenv("LAB_WIN_INI");
     }
 
     void Step(int n = 1) {
@@ -114,7 +110,7 @@ class AdiabatHost : public ::testing::Test {
     }
 
     platform::harness::Session session;
-    lab_testing::TempDir temp{"adiabat-host"};
+    lab_testing::LabStartDir start{"adiabat-host"};
     std::unique_ptr<TEnvironment> environment;
     HINSTANCE module = nullptr;
     std::unique_ptr<TWindow> frame;

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,7 +17,7 @@
 #include "carts_ids.h"
 #include "carts_modes.h"
 #include "hostlink/environment.h"
-#include "lab_testing/temp_dir.h"
+#include "lab_testing/lab_start_dir.h"
 #include "platform/harness.h"
 #include "platform/test_desktop.h"
 #include "hostlink/resource_readers.h"
@@ -28,10 +27,7 @@
 class TCartsFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        namespace fs = std::filesystem;
-        fs::copy_file(LAB_FONT_FILE, dir / "scenekit.FON", fs::copy_options::overwrite_existing);
-        setenv("LAB_WIN_INI", (dir / "WIN.INI").c_str(), 1);
-        environment = std::make_unique<TEnvironment>((dir / "labdesk").c_str());
+        environment = std::make_unique<TEnvironment>(start.Program().c_str());
         frame = platform::harness::OpenTestFrame(700, 400);
         host = static_cast<TCartHost*>(CreateCartHost());
         host->SetParent(frame.get());
@@ -48,7 +44,6 @@ class TCartsFixture : public ::testing::Test {
         frame.reset();
         platform::harness::PumpUntilIdle();
         environment.reset();
-        unsetenv("LAB_WIN_INI");
     }
 
     // The child window with the id, at any depth (the host's regions that stand for its
@@ -98,8 +93,8 @@ class TCartsFixture : public ::testing::Test {
     }
 
     platform::harness::Session session;
-    lab_testing::TempDir temp{"carts-test"};
-    const std::filesystem::path& dir = temp.Path();
+    lab_testing::LabStartDir start{"carts-test"};
+    const std::filesystem::path& dir = start.Path();
     std::unique_ptr<TEnvironment> environment;
     std::unique_ptr<TWindow> frame;
     TCartHost* host = nullptr;

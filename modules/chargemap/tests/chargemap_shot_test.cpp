@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chargemap_ids.h"
+#include "module_testing/kept_shot_test.h"
 #include "simshot/picture.h"
 
 namespace {
@@ -44,19 +45,9 @@ int Near(const TShotPicture& p, int x, int y, std::uint32_t colour, int radius =
     return p.Count(x - radius, y - radius, x + radius + 1, y + radius + 1, colour);
 }
 
-class ChargeMapShot : public TShotTest {
+class ChargeMapShot : public module_testing::TKeptShotTest {
   protected:
-    // The picture after the script, kept as NAME.png beside the test.
-    std::optional<TShotPicture> Script(const std::string& name, const std::string& script,
-                                       TRun& r) {
-        auto p = Shoot(CHARGEMAP_MODULE, "--steps 2 --script '" + script + "'", r);
-        const auto shot = dir / ("shot" + std::to_string(shots) + ".png");
-        std::error_code ignored;
-        std::filesystem::copy_file(shot,
-                                   std::filesystem::path(CHARGEMAP_SHOT_DIR) / (name + ".png"),
-                                   std::filesystem::copy_options::overwrite_existing, ignored);
-        return p;
-    }
+    ChargeMapShot() : TKeptShotTest(CHARGEMAP_MODULE, CHARGEMAP_SHOT_DIR, 2) {}
 };
 
 TEST_F(ChargeMapShot, OpensWithTwoChargesTheirLinesAndTheControls) {

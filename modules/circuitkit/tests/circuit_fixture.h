@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "circuitkit_ids.h"
 #include "hostlink/environment.h"
-#include "lab_testing/temp_dir.h"
+#include "lab_testing/lab_start_dir.h"
 #include "platform/harness.h"
 #include "platform/msgbox_script.h"
 #include "platform/test_desktop.h"
@@ -24,12 +23,7 @@
 class TCircuitFixture : public ::testing::Test {
   public:
     TCircuitFixture() {
-        namespace fs = std::filesystem;
-        fs::copy_file(LAB_FONT_FILE, temp.Path() / "scenekit.FON",
-                      fs::copy_options::overwrite_existing);
-        setenv("LAB_WIN_INI", (temp.Path() / "WIN.INI").c_str(), 1);
-        const std::string program = (temp.Path() / "labdesk").string();
-        environment = std::make_unique<TEnvironment>(program.c_str());
+        environment = std::make_unique<TEnvironment>(start.Program().c_str());
         platform::msgbox::Reset();
         frame = platform::harness::OpenTestFrame(600, 500);
         host = new TReHost();
@@ -43,7 +37,6 @@ class TCircuitFixture : public ::testing::Test {
         platform::harness::PumpUntilIdle();
         platform::msgbox::Reset();
         environment.reset();
-        unsetenv("LAB_WIN_INI");
     }
 
     void Step(int n = 1) {
@@ -88,7 +81,7 @@ class TCircuitFixture : public ::testing::Test {
     }
 
     platform::harness::Session session;
-    lab_testing::TempDir temp{"circuitkit-test"};
+    lab_testing::LabStartDir start{"circuitkit-test"};
     std::unique_ptr<TEnvironment> environment;
     std::unique_ptr<TWindow> frame;
     TReHost* host = nullptr;

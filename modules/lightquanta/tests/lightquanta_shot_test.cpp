@@ -8,6 +8,7 @@
 
 #include "lightquanta_ids.h"
 #include "scenekit_optics/spectrum.h"
+#include "module_testing/kept_shot_test.h"
 #include "simshot/picture.h"
 
 namespace {
@@ -47,18 +48,9 @@ int GreenAboveAxis(const TShotPicture& p) {
     return n;
 }
 
-class LightquantaShot : public TShotTest {
+class LightquantaShot : public module_testing::TKeptShotTest {
   protected:
-    std::optional<TShotPicture> Script(const std::string& name, const std::string& script,
-                                       TRun& r) {
-        auto p = Shoot(LIGHTQUANTA_MODULE, "--steps 30 --script '" + script + "'", r);
-        const auto shot = dir / ("shot" + std::to_string(shots) + ".png");
-        std::error_code ignored;
-        std::filesystem::copy_file(shot,
-                                   std::filesystem::path(LIGHTQUANTA_SHOT_DIR) / (name + ".png"),
-                                   std::filesystem::copy_options::overwrite_existing, ignored);
-        return p;
-    }
+    LightquantaShot() : TKeptShotTest(LIGHTQUANTA_MODULE, LIGHTQUANTA_SHOT_DIR, 30) {}
 };
 
 TEST_F(LightquantaShot, OpensWithTheSchemeTheCurveTheTableAndTheBands) {

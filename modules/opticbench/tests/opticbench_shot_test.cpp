@@ -7,6 +7,7 @@
 #include <string>
 
 #include "opticbench_ids.h"
+#include "module_testing/kept_shot_test.h"
 #include "simshot/picture.h"
 
 namespace {
@@ -43,18 +44,9 @@ int MarkX(const TShotPicture& p, std::uint32_t colour) {
     return -1;
 }
 
-class OpticbenchShot : public TShotTest {
+class OpticbenchShot : public module_testing::TKeptShotTest {
   protected:
-    std::optional<TShotPicture> Script(const std::string& name, const std::string& script,
-                                       TRun& r) {
-        auto p = Shoot(OPTICBENCH_MODULE, "--steps 2 --script '" + script + "'", r);
-        const auto shot = dir / ("shot" + std::to_string(shots) + ".png");
-        std::error_code ignored;
-        std::filesystem::copy_file(shot,
-                                   std::filesystem::path(OPTICBENCH_SHOT_DIR) / (name + ".png"),
-                                   std::filesystem::copy_options::overwrite_existing, ignored);
-        return p;
-    }
+    OpticbenchShot() : TKeptShotTest(OPTICBENCH_MODULE, OPTICBENCH_SHOT_DIR, 2) {}
 };
 
 TEST_F(OpticbenchShot, OpensWithTheImagesWhereTheLawPutsThem) {

@@ -8,6 +8,7 @@
 
 #include "opticsims_ids.h"
 #include "scenekit_optics/spectrum.h"
+#include "module_testing/kept_shot_test.h"
 #include "simshot/picture.h"
 
 namespace {
@@ -39,18 +40,9 @@ std::uint32_t Rgb(TColor c) {
     return (std::uint32_t(c.Red()) << 16) | (std::uint32_t(c.Green()) << 8) | c.Blue();
 }
 
-class OpticSimsShot : public TShotTest {
+class OpticSimsShot : public module_testing::TKeptShotTest {
   protected:
-    std::optional<TShotPicture> Script(const std::string& name, const std::string& script,
-                                       TRun& r) {
-        auto p = Shoot(OPTICSIMS_MODULE, "--steps 2 --script '" + script + "'", r);
-        const auto shot = dir / ("shot" + std::to_string(shots) + ".png");
-        std::error_code ignored;
-        std::filesystem::copy_file(shot,
-                                   std::filesystem::path(OPTICSIMS_SHOT_DIR) / (name + ".png"),
-                                   std::filesystem::copy_options::overwrite_existing, ignored);
-        return p;
-    }
+    OpticSimsShot() : TKeptShotTest(OPTICSIMS_MODULE, OPTICSIMS_SHOT_DIR, 2) {}
 };
 
 TEST_F(OpticSimsShot, TheSchemeShowsLensMirrorRaysAndObject) {

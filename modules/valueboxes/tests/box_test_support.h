@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <ostream>
@@ -15,7 +14,7 @@
 
 #include "hostlink/colour.h"
 #include "hostlink/environment.h"
-#include "lab_testing/temp_dir.h"
+#include "lab_testing/lab_start_dir.h"
 #include "owl/dc.h"
 #include "owl/gdiobjec.h"
 #include "owl/module.h"
@@ -51,11 +50,7 @@ inline constexpr TColor kDisabled{0, 0, 200};
 class TEnv {
   public:
     TEnv() {
-        namespace fs = std::filesystem;
-        fs::copy_file(LAB_FONT_FILE, dir / "scenekit.FON", fs::copy_options::overwrite_existing);
-        setenv("LAB_WIN_INI", (dir / "WIN.INI").c_str(), 1);
-        const std::string program = (dir / "labdesk").string();
-        environment = std::make_unique<TEnvironment>(program.c_str());
+        environment = std::make_unique<TEnvironment>(start.Program().c_str());
         saved[0] = TColour::bkg;
         saved[1] = TColour::frg;
         saved[2] = TColour::red;
@@ -76,15 +71,14 @@ class TEnv {
         TColour::disabledBox = saved[4];
         platform::msgbox::Reset();
         environment.reset();
-        unsetenv("LAB_WIN_INI");
     }
     TEnv(const TEnv&) = delete;
     TEnv& operator=(const TEnv&) = delete;
 
   private:
     platform::harness::Session session;
-    lab_testing::TempDir temp{"lab-valueboxes"};
-    const std::filesystem::path& dir = temp.Path();
+    lab_testing::LabStartDir start{"lab-valueboxes"};
+    const std::filesystem::path& dir = start.Path();
     std::unique_ptr<TEnvironment> environment;
     TColor saved[5];
 };
