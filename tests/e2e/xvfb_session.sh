@@ -128,8 +128,9 @@ e2e_start_xvfb() {
     e2e_tries=0
     while [ "$e2e_tries" -lt 20 ]; do
         if [ ! -e "/tmp/.X$e2e_display-lock" ] && [ ! -e "/tmp/.X11-unix/X$e2e_display" ]; then
-            Xvfb ":$e2e_display" -screen 0 1280x1024x24 -nolisten tcp -fbdir "$e2e_xvfb_dir" \
-                >"$e2e_xvfb_dir/xvfb.log" 2>&1 &
+            # No reset when the last client leaves: a client connecting meanwhile is refused.
+            Xvfb ":$e2e_display" -screen 0 1280x1024x24 -nolisten tcp -noreset \
+                -fbdir "$e2e_xvfb_dir" >"$e2e_xvfb_dir/xvfb.log" 2>&1 &
             xvfb_pid=$!
             echo "$e2e_display" >"$e2e_xvfb_dir/xvfb.display"
             DISPLAY=":$e2e_display"

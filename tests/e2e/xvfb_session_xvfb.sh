@@ -1,19 +1,20 @@
 #!/bin/sh
-# End-to-end test of the display choice of the Xvfb sessions: servers started at the same instant,
+# End-to-end test of the Xvfb servers of the test sessions: servers started at the same instant,
 # all trying displays from the same number, each end up on a display of their own from 100 up
-# (those below are left to other users), held by their own server, which answers there. Every
-# wait is bounded.
-# Usage: xvfb_displays_xvfb.sh path/to/tests/e2e
+# (those below are left to other users), held by their own server, which answers there; and a
+# server takes every connection, also one made while the last client leaves. Every wait is
+# bounded.
+# Usage: xvfb_session_xvfb.sh path/to/tests/e2e
 set -u
 
-e2e=${1:?usage: xvfb_displays_xvfb.sh path/to/tests/e2e}
+e2e=${1:?usage: xvfb_session_xvfb.sh path/to/tests/e2e}
 . "$e2e/xvfb_session.sh"
-e2e_require xvfb_displays_xvfb Xvfb xdotool timeout
-e2e_session xvfb_displays_xvfb
+e2e_require xvfb_session_xvfb Xvfb xdotool timeout
+e2e_session xvfb_session_xvfb
 servers=6
 
 fail() {
-    echo "xvfb_displays_xvfb: $*" >&2
+    echo "xvfb_session_xvfb: $*" >&2
     for i in $(seq "$servers"); do
         [ -s "$work/s$i/xvfb.log" ] && echo "--- server $i" >&2 && cat "$work/s$i/xvfb.log" >&2
     done
@@ -60,4 +61,17 @@ for i in $(seq "$servers"); do
     DISPLAY=$display timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1 ||
         fail "no server answers on $display"
 done
-echo "xvfb_displays_xvfb: $servers servers started at once on the displays$displays"
+
+# Clients come and go at once, as a program starts just after a check of the display ended.
+set -- $displays
+for j in 1 2 3 4; do
+    (
+        for _ in $(seq 50); do
+            DISPLAY=$1 timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1 || echo refused
+        done >"$work/clients$j"
+    ) &
+done
+wait
+refused=$(cat "$work"/clients* | wc -l)
+[ "$refused" -eq 0 ] || fail "$refused of 200 connections to $1 failed"
+echo "xvfb_session_xvfb: $servers servers started at once on the displays$displays; 200 connections"
