@@ -35,11 +35,14 @@ mapped() {
     sed -n 's/^map 0x//p' "$work/watch.log" |
         while read -r id; do printf '%x\n' $((0x$id >> 21)); done | sort -u | wc -l
 }
+# The log of the last watcher goes first: its "ready" would let the starts begin before the new
+# watcher listens.
 watch_start() {
+    rm -f "$work/watch.log"
     python3 "$e2e/watch_windows.py" >"$work/watch.log" 2>&1 &
     watch_pid=$!
     watch_ready() {
-        grep -q '^ready' "$work/watch.log"
+        grep -qs '^ready' "$work/watch.log"
     }
     e2e_wait_until 50 watch_ready || fail "the window watcher did not start"
 }
@@ -116,6 +119,11 @@ while [ "$round" -le "$rounds" ]; do
         [ "$(visible_windows)" -eq 1 ]
     }
     e2e_wait_until 100 one_window || fail "round $round: $(visible_windows) labdesk windows"
+    # The watcher may report the map late on a busy machine; a second window would come later.
+    some_mapped() {
+        [ "$(mapped)" -ge 1 ]
+    }
+    e2e_wait_until 50 some_mapped
     sleep 0.5
     [ "$(mapped)" -eq 1 ] ||
         fail "round $round: $(mapped) programs showed a window: $(cat "$work/watch.log")"

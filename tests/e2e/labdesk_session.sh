@@ -121,13 +121,13 @@ area() {
 # shown TENTHS CHECK [ARGS...]: takes screens until CHECK (which reads $shot) succeeds, at most
 # TENTHS of them about a tenth of a second apart.
 shown() {
-    n=$1
+    shown_left=$1
     shift
-    while [ "$n" -gt 0 ]; do
+    while [ "$shown_left" -gt 0 ]; do
         snapshot 0.1
         "$@" && return 0
         running || fail "labdesk ended"
-        n=$((n - 1))
+        shown_left=$((shown_left - 1))
     done
     return 1
 }

@@ -104,13 +104,13 @@ e2e_require() {
 # e2e_wait_until TENTHS COMMAND...: runs COMMAND every 0.1 s until it succeeds, at most TENTHS
 # times.
 e2e_wait_until() {
-    n=$1
+    e2e_wait_left=$1
     shift
-    while [ "$n" -gt 0 ]; do
+    while [ "$e2e_wait_left" -gt 0 ]; do
         if "$@"; then
             return 0
         fi
-        n=$((n - 1))
+        e2e_wait_left=$((e2e_wait_left - 1))
         sleep 0.1
     done
     return 1
@@ -118,36 +118,46 @@ e2e_wait_until() {
 
 # e2e_start_xvfb WORKDIR: starts Xvfb on a free display (its number in WORKDIR/xvfb.display)
 # with its screen kept in WORKDIR/Xvfb_screen0, waits until it answers and exports DISPLAY. Sets
-# xvfb_pid. Returns non-zero when it does not start. Tests start servers at the same time: each tries displays
-# from a number of its own and keeps one only when its server alone holds it.
+# xvfb_pid. Returns non-zero when it does not start. Tests start servers at the same time: each
+# tries displays from a number of its own and keeps one only when its own server holds the
+# display's lock. (Of two servers started on one display the later one may wait seconds before
+# it gives up, while the other one already answers on the display.)
 e2e_start_xvfb() {
-    dir=$1
-    n=$(($$ % 400 + 100))
-    tries=0
-    while [ "$tries" -lt 20 ]; do
-        if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-            Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -fbdir "$dir" >"$dir/xvfb.log" 2>&1 &
+    e2e_xvfb_dir=$1
+    e2e_display=$(($$ % 400 + 100))
+    e2e_tries=0
+    while [ "$e2e_tries" -lt 20 ]; do
+        if [ ! -e "/tmp/.X$e2e_display-lock" ] && [ ! -e "/tmp/.X11-unix/X$e2e_display" ]; then
+            # No reset when the last client leaves: a client connecting meanwhile is refused.
+            Xvfb ":$e2e_display" -screen 0 1280x1024x24 -nolisten tcp -noreset \
+                -fbdir "$e2e_xvfb_dir" >"$e2e_xvfb_dir/xvfb.log" 2>&1 &
             xvfb_pid=$!
-            echo "$n" >"$dir/xvfb.display"
-            DISPLAY=":$n"
+            echo "$e2e_display" >"$e2e_xvfb_dir/xvfb.display"
+            DISPLAY=":$e2e_display"
             export DISPLAY
-            e2e_xvfb_ready() {
-                kill -0 "$xvfb_pid" 2>/dev/null &&
-                    timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1
-            }
-            if e2e_wait_until 100 e2e_xvfb_ready && sleep 0.3 &&
-                kill -0 "$xvfb_pid" 2>/dev/null &&
-                ! grep -qi "already running\|already active" "$dir/xvfb.log"; then
+            if e2e_wait_until 100 e2e_xvfb_settled && kill -0 "$xvfb_pid" 2>/dev/null &&
+                [ "$(e2e_xvfb_holder)" = "$xvfb_pid" ]; then
                 return 0
             fi
             kill "$xvfb_pid" 2>/dev/null
             wait "$xvfb_pid" 2>/dev/null
             xvfb_pid=
         fi
-        n=$((n + 1))
-        tries=$((tries + 1))
+        e2e_display=$((e2e_display + 1))
+        e2e_tries=$((e2e_tries + 1))
     done
     return 1
+}
+# The process named by the lock of the display e2e_start_xvfb tries.
+e2e_xvfb_holder() {
+    tr -d ' \n' 2>/dev/null <"/tmp/.X$e2e_display-lock"
+}
+# Done waiting for the server started: it answers and holds the lock, or it lost the display.
+e2e_xvfb_settled() {
+    kill -0 "$xvfb_pid" 2>/dev/null || return 0
+    e2e_holder=$(e2e_xvfb_holder)
+    [ -n "$e2e_holder" ] && [ "$e2e_holder" != "$xvfb_pid" ] && return 0
+    [ "$e2e_holder" = "$xvfb_pid" ] && timeout 5 xdotool getdisplaygeometry >/dev/null 2>&1
 }
 
 # e2e_pixel FILE X Y: the colour at X Y of a PNG or an X window dump, as "r g b".

@@ -160,7 +160,7 @@ int ConnectTo(const std::string& path, int timeoutMs, bool* refused) {
     SetTimeouts(fd, timeoutMs);
     if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
         if (refused) {
-            *refused = errno == ECONNREFUSED || errno == ENOENT;
+            *refused = errno == ECONNREFUSED;
         }
         ::close(fd);
         return -1;
@@ -234,10 +234,12 @@ std::optional<std::string> ReadFrame(int fd) {
 
 namespace {
 
-// Removes a socket file that nobody listens on, when it is a socket of this user.
-void RemoveStale(const std::string& path) {
+// Removes the socket file that refused the connection, when it is a socket of this user and
+// still the one seen before connecting (not one an instance has put there since).
+void RemoveStale(const std::string& path, const struct stat& refusing) {
     struct stat st;
-    if (::lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::getuid()) {
+    if (::lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::getuid() &&
+        st.st_dev == refusing.st_dev && st.st_ino == refusing.st_ino) {
         ::unlink(path.c_str());
     }
 }
@@ -245,11 +247,13 @@ void RemoveStale(const std::string& path) {
 }  // namespace
 
 std::optional<Reply> Ask(const std::string& socket, const Request& request, int timeoutMs) {
+    struct stat seen;
+    const bool present = ::lstat(socket.c_str(), &seen) == 0;
     bool refused = false;
     int fd = ConnectTo(socket, timeoutMs, &refused);
     if (fd < 0) {
-        if (refused) {
-            RemoveStale(socket);
+        if (refused && present) {
+            RemoveStale(socket, seen);
         }
         return std::nullopt;
     }

@@ -78,23 +78,35 @@ class Server {
     }
 
   private:
+    // The socket is bound under a name no asker looks at and takes its own name only once it
+    // listens: an asker that finds a socket file nobody listens on removes it as stale.
     void Start(const std::string& path) {
         path_ = path;
+        const std::string unlisted = path_ + ".new";
         sockaddr_un addr{};
         addr.sun_family = AF_UNIX;
-        if (path_.size() >= sizeof addr.sun_path) {
+        if (unlisted.size() >= sizeof addr.sun_path) {
             return;
         }
-        std::memcpy(addr.sun_path, path_.c_str(), path_.size() + 1);
+        std::memcpy(addr.sun_path, unlisted.c_str(), unlisted.size() + 1);
         listen_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (listen_ < 0) {
             return;
         }
-        ::unlink(path_.c_str());  // a socket left by an earlier process with this id
+        ::unlink(unlisted.c_str());  // left by an earlier process with this id
         mode_t old = ::umask(077);
         bool bound = ::bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
         ::umask(old);
-        if (!bound || ::listen(listen_, 8) != 0 || ::pipe2(wake_, O_CLOEXEC) != 0) {
+        if (!bound || ::listen(listen_, 8) != 0 || ::pipe2(wake_, O_CLOEXEC) != 0 ||
+            ::rename(unlisted.c_str(), path_.c_str()) != 0) {
+            if (bound) {
+                ::unlink(unlisted.c_str());
+            }
+            if (wake_[0] >= 0) {
+                ::close(wake_[0]);
+                ::close(wake_[1]);
+                wake_[0] = wake_[1] = -1;
+            }
             ::close(listen_);
             listen_ = -1;
             return;

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -452,6 +453,53 @@ TEST_F(InstanceTest, SocketsNobodyListensOnAreRemoved) {
     // Handles that are neither local nor found elsewhere do nothing.
     EXPECT_FALSE(BringWindowToTop(reinterpret_cast<HWND>(std::uintptr_t(0x4001))));
     EXPECT_FALSE(IsRemoteWindow(reinterpret_cast<HWND>(std::uintptr_t(0x4001))));
+}
+
+// A later start asks the holder's socket over and over while the holder starts answering: it
+// must never find the socket file before the holder listens on it (and remove it as stale,
+// leaving the holder unreachable). Round after round the holder answers on a fresh socket.
+TEST_F(InstanceTest, AnAskerDuringTheStartNeverRemovesTheNewSocket) {
+    platform::harness::Session session;
+    RegisterFrameClass();
+    HWND main = CreateWindow(kFrameClass, kCaption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100,
+                             100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(main);
+    Request find;
+    find.op = Op::Find;
+    constexpr int kRounds = 300;
+    constexpr int kAskers = 4;
+    int lost = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const fs::path roundDir = dir_ / ("round" + std::to_string(round));
+        ASSERT_EQ(mkdir(roundDir.c_str(), 0700), 0);
+        setenv("LAB_INSTANCE_DIR", roundDir.c_str(), 1);
+        const std::string socket = (roundDir / (std::to_string(getpid()) + ".sock")).string();
+        std::atomic<bool> stop = false;
+        std::atomic<int> done = 0;
+        std::vector<std::thread> askers;
+        for (int i = 0; i < kAskers; ++i) {
+            askers.emplace_back([&] {
+                while (!stop && !Ask(socket, find, 1000)) {
+                }
+                ++done;
+            });
+        }
+        AnnounceInstance(main);
+        stop = true;
+        // The answers need this thread.
+        while (done < kAskers) {
+            platform::harness::PumpUntilIdle();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        for (std::thread& asker : askers) {
+            asker.join();
+        }
+        lost += fs::exists(socket) ? 0 : 1;
+    }
+    EXPECT_EQ(lost, 0) << "rounds whose socket an asker removed";
+    EXPECT_TRUE(std::none_of(fs::recursive_directory_iterator(dir_), {}, [](const auto& e) {
+        return e.path().extension() == ".new";
+    })) << "a socket left under its unlisted name";
 }
 
 TEST_F(InstanceTest, TheAnsweringSideAnswersGoodRequestsAndRefusesBadOnes) {
