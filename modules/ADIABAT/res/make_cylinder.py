@@ -6,8 +6,8 @@ with an open rim, the insulated base, the stand, and the gas space between the w
 W, H = 157, 239
 LEFT_WALL = range(0, 13)     # the gas space begins at x = 13
 RIGHT_WALL = range(143, 157)
-BASE = range(215, 225)       # the gas space ends above y = 215
-STAND = range(225, 239)
+BASE = range(215, 220)       # the gas space ends above y = 215
+STAND = range(220, 239)      # its face holds the label under the gas (client rows 225 to 236)
 
 
 def insulation(x, y):

@@ -270,6 +270,32 @@ TEST_F(AdiabatHost, ThePicturesShowTheStateOnTheDiagramAndTheChart) {
     }
 }
 
+// The label "ΔQ = 0" under the gas stands whole on the cylinder's stand: its box holds the
+// text's black and the stand's face grey only, and no row of it is a black outline.
+TEST_F(AdiabatHost, TheHeatLabelStandsWholeOnTheCylindersStand) {
+    const TRgn* label = nullptr;
+    for (const TRgn* child : host->GetChildren()) {
+        if (child->GetRefPoint() == TPoint(86, 232)) {
+            label = child;
+        }
+    }
+    ASSERT_NE(label, nullptr);
+    const TRect box = label->GetRoughRect().OffsetBy(86, 232);
+    ASSERT_GT(box.Height(), 8);
+    int text = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+        int black = 0;
+        for (int x = box.left; x < box.right; ++x) {
+            const unsigned c = Pixel(host->GetHandle(), x, y);
+            EXPECT_TRUE(c == 0x000000 || c == 0xC0C0C0) << x << ", " << y << ": " << std::hex << c;
+            black += c == 0x000000;
+        }
+        EXPECT_LT(black, box.Width()) << "row " << y;
+        text += black;
+    }
+    EXPECT_GT(text, 40);
+}
+
 // After K running steps every moving picture equals a full repaint of the same state.
 TEST_F(AdiabatHost, RunningPicturesEqualAFullRepaint) {
     Run();
