@@ -178,6 +178,7 @@ void TSeparateSimulationFrameBase::ReportFailure(TWindow* owner) const {
 
 DEFINE_RESPONSE_TABLE1(TMDISimulationFrame, TManagedMDIChild)
     EV_WM_MDIACTIVATE
+    EV_WM_MOVE
     EV_WM_SIZE
     EV_WM_PAINT
     EV_WM_ERASEBKGND
@@ -187,6 +188,8 @@ TMDISimulationFrame::TMDISimulationFrame(TMDIClient& parent, const char* name, s
     : TSeparateSimulationFrameBase(name, number),
       TManagedMDIChild(parent, IsValid() ? GetTitle().c_str() : GetModuleName().c_str(), window,
                        true) {
+    // Tab, the arrows and the mnemonics move between the controls of the simulation.
+    EnableKBHandler();
     if (!IsValid()) {
         ReportFailure(&parent);
     }
@@ -241,6 +244,13 @@ void TMDISimulationFrame::EvMDIActivate(HWND hWndActivated, HWND hWndDeactivated
     }
     if (auto* m = dynamic_cast<TMultipleSimulationManager*>(GetParent())) {
         m->UpdateRunFlags();
+    }
+}
+
+void TMDISimulationFrame::EvMove(TPoint& clientOrigin) {
+    TMDIChild::EvMove(clientOrigin);
+    if (window && window->GetHandle()) {
+        window->MovePopups();
     }
 }
 

@@ -43,11 +43,16 @@ void TMDISimulationManager::CleanupWindow() {
     TMDIClient::CleanupWindow();
 }
 
+int TMDISimulationManager::TickPeriod(unsigned speed) {
+    const unsigned perSecond = std::max(speed, 1u);
+    return int((1000 + perSecond / 2) / perSecond);
+}
+
 void TMDISimulationManager::StartTimer() {
     if (!GetHandle()) {
         return;
     }
-    const int period = int(TSCCustomValues::GetSpeed());
+    const int period = TickPeriod(TSCCustomValues::GetSpeed());
     if (timer && timer->GetPeriod() == period && timer->IsRunning()) {
         return;
     }

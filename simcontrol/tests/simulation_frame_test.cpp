@@ -12,6 +12,7 @@
 #include "hostlink/environment.h"
 #include "hostlink/run_settings.h"
 #include "scenekit/host_window.h"
+#include "owl/applicat.h"
 #include "owl/gdiobjec.h"
 #include "platform/cp1251.h"
 #include "simcontrol/hint_device.h"
@@ -158,6 +159,60 @@ TEST_F(SimulationFrame, AFrameThatCannotOpenSaysWhyAndLeavesNothingBehind) {
     TMDISimulationFrame* frame = Open("stepsims.SIM", 0);
     EXPECT_TRUE(frame->IsValid());
     EXPECT_EQ(Manager().GetFrames().size(), 1u);
+}
+
+// The simulation's first panel (its window's only popup child).
+TWindow* FirstPanel(TSimulationWindow* window) {
+    return window->FirstThat([](TWindow* w, void*) { return (w->GetStyle() & WS_POPUP) != 0; });
+}
+
+TEST_F(SimulationFrame, PanelsFollowTheFrameWhenItMoves) {
+    TMDISimulationFrame* frame = Open("stepsims.SIM", 4);
+    TSimulationWindow* window = frame->GetSimulationWindow();
+    ASSERT_EQ(window->GetPopupsNum(), 1u);
+    TWindow* panel = FirstPanel(window);
+    ASSERT_NE(panel, nullptr);
+    auto offset = [&] {
+        return panel->GetWindowRect().TopLeft() - window->GetWindowRect().TopLeft();
+    };
+    EXPECT_EQ(offset(), TSize(100, 0));
+    // Dragged 10 pixels to the right, it keeps that offset when the frame moves.
+    const TRect p = panel->GetWindowRect();
+    panel->MoveWindow(p.left + 10, p.top, p.Width(), p.Height(), true);
+    platform::harness::PumpUntilIdle();
+    const TRect f = frame->GetWindowRect();
+    frame->SetWindowPos(nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    platform::harness::PumpUntilIdle();
+    ASSERT_NE(frame->GetWindowRect().TopLeft(), f.TopLeft());
+    EXPECT_EQ(offset(), TSize(110, 0));
+}
+
+TEST_F(SimulationFrame, TabMovesBetweenTheControlsOfTheSimulation) {
+    TApplication app("keys");
+    TMDISimulationFrame* frame = Open("stepsims.SIM", 4);
+    TSimulationWindow* window = frame->GetSimulationWindow();
+    HWND first = ::GetDlgItem(window->GetHandle(), 1);
+    HWND second = ::GetDlgItem(window->GetHandle(), 2);
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(frame->IsKBHandlerEnabled());
+    ::SetFocus(first);
+    auto press = [&](std::vector<UINT> keys) {
+        for (UINT k : keys) {
+            platform::harness::KeyDown(k);
+        }
+        for (auto k = keys.rbegin(); k != keys.rend(); ++k) {
+            platform::harness::KeyUp(*k);
+        }
+        app.PumpWaitingMessages();
+    };
+    press({VK_TAB});
+    EXPECT_EQ(::GetFocus(), second);
+    press({VK_SHIFT, VK_TAB});
+    EXPECT_EQ(::GetFocus(), first);
+    // From the simulation window itself Tab goes to its first control.
+    ::SetFocus(window->GetHandle());
+    press({VK_TAB});
+    EXPECT_EQ(::GetFocus(), first);
 }
 
 TEST_F(SimulationFrame, AMinimizedFrameShowsTheSimulationsIcon) {

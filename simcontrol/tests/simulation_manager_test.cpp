@@ -217,39 +217,53 @@ TEST_F(SimulationManager, MinimizedFramesFollowIsRunningIconsAndPeriodOfUpdating
     Manager().Tick(1);
     EXPECT_EQ(StepsOf(frames), (std::vector<int>{3, 2}));
 
-    // At most once per 100 ms, with the missed step values summed up. The timer ticks every
-    // 20 ms of the test clock.
+    // At most once per 100 ms, with the missed step values summed up. At speed 80 the timer
+    // ticks every 13 ms of the test clock.
+    TSCCustomValues::SetSpeed(80);
+    Manager().ApplyRunSettings(false);
     TSCCustomValues::SetPeriodOfUpdating(100);
     const int sumBefore = StepSum(frames[1]);
     const int normalBefore = Steps(frames[0]);
     platform::harness::AdvanceTime(1000);
     const int ticks = Steps(frames[0]) - normalBefore;
-    EXPECT_EQ(ticks, 50);
+    EXPECT_EQ(ticks, 1000 / 13);
     const int iconSteps = Steps(frames[1]) - 2;
     EXPECT_GE(iconSteps, 9);
     EXPECT_LE(iconSteps, 10);
     // What was not yet passed on is less than one period's ticks.
     const int passed = StepSum(frames[1]) - sumBefore;
     EXPECT_LE(passed, ticks);
-    EXPECT_GT(passed, ticks - 5);
+    EXPECT_GT(passed, ticks - 9);
+}
+
+TEST(SimulationManagerSpeed, SpeedIsTicksPerSecond) {
+    struct Case {
+        unsigned speed;
+        int period;
+    };
+    // A step is 50 ms of a simulation's time: at the default speed 20 it keeps real time.
+    for (const Case c : {Case{10, 100}, Case{20, 50}, Case{30, 33}, Case{40, 25}, Case{80, 13}}) {
+        EXPECT_EQ(TMDISimulationManager::TickPeriod(c.speed), c.period) << c.speed;
+    }
 }
 
 TEST_F(SimulationManager, TheTimerTicksAtTheSpeedAndIsAcknowledged) {
     TMDISimulationFrame* frame = Open("stepsims.SIM", 0);
     ASSERT_TRUE(Manager().IsTimerRunning());
-    platform::harness::AdvanceTime(200);
-    EXPECT_EQ(Steps(frame), 10);  // speed 20: one tick per 20 ms, each acknowledged at once
-    EXPECT_EQ(StepSum(frame), 10);
+    // Speed 20: twenty ticks in a second of the clock, each acknowledged at once.
+    platform::harness::AdvanceTime(1000);
+    EXPECT_EQ(Steps(frame), 20);
+    EXPECT_EQ(StepSum(frame), 20);
 
     TSCCustomValues::SetSpeed(40);
     Manager().ApplyRunSettings(false);
-    platform::harness::AdvanceTime(200);
-    EXPECT_EQ(Steps(frame), 15);
+    platform::harness::AdvanceTime(500);
+    EXPECT_EQ(Steps(frame), 40);
 
     // A tick message that arrives by itself is handled like the timer's.
     TSCCustomValues::SetPseudoPassedTicks(0);
     Manager().SendMessage(WM_MMTTICK, 3, 0);
-    EXPECT_EQ(StepSum(frame), 18);
+    EXPECT_EQ(StepSum(frame), 43);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ class SimulationsList : public StartDirTest {
 TEST_F(SimulationsList, ReadsEverySimulationOfEveryModuleInFileNameOrder) {
     TSimulationsList list(1);
     const auto& items = list.Items();
-    ASSERT_EQ(items.size(), 6u);
+    ASSERT_EQ(items.size(), 7u);
 
     struct TExpected {
         const char* module;
@@ -66,6 +66,7 @@ TEST_F(SimulationsList, ReadsEverySimulationOfEveryModuleInFileNameOrder) {
         {"stepsims.SIM", 1, IDSIM_PLAIN, "ph.test.plain", "Простой счётчик"},
         {"stepsims.SIM", 2, IDSIM_BROKEN, "ph.test.broken", "Модель без окна"},
         {"stepsims.SIM", 3, IDSIM_THROWING, "ph.test.throwing", "Модель с ошибкой"},
+        {"stepsims.SIM", 4, IDSIM_PANELS, "ph.test.panels", "Счётчик с панелью"},
         {"testsims.SIM", 0, IDSIM_FIELD, "ph.test.field", "Проверочная модель: поле шариков"},
         {"testsims.SIM", 1, IDSIM_SMALL, "ph.test.small", "Проверочная модель: малое поле"},
     };
@@ -84,14 +85,14 @@ TEST_F(SimulationsList, ReadsEverySimulationOfEveryModuleInFileNameOrder) {
 TEST_F(SimulationsList, IconsAreTheModulesOwnOrTheDefaultAndOutliveTheModule) {
     TSimulationsList list(1);
     const auto& items = list.Items();
-    ASSERT_EQ(items.size(), 6u);
+    ASSERT_EQ(items.size(), 7u);
     // Every icon is 32 x 32: the counter's own (a green square at its top-left corner), the default
     // one of the others.
-    for (std::size_t i : {0u, 1u, 4u}) {
+    for (std::size_t i : {0u, 1u, 5u}) {
         EXPECT_EQ(IconWidth(items[i]->icon), 32);
     }
     // Every item owns a handle of its own, drawable after the modules were freed.
-    EXPECT_NE(items[1]->icon->GetHandle(), items[4]->icon->GetHandle());
+    EXPECT_NE(items[1]->icon->GetHandle(), items[5]->icon->GetHandle());
     HDC screen = ::GetDC(nullptr);
     HDC dc = ::CreateCompatibleDC(screen);
     HBITMAP bmp = ::CreateCompatibleBitmap(screen, 32, 32);
@@ -124,8 +125,8 @@ TEST_F(SimulationsList, SkipsFilesThatAreNoSimulationModules) {
     for (const auto& item : list.Items()) {
         modules.push_back(item->moduleName);
     }
-    std::vector<std::string> expected(4, "lower.sim");
-    expected.insert(expected.end(), 4, "stepsims.SIM");
+    std::vector<std::string> expected(5, "lower.sim");
+    expected.insert(expected.end(), 5, "stepsims.SIM");
     expected.insert(expected.end(), 2, "testsims.SIM");
     EXPECT_EQ(modules, expected);
     EXPECT_EQ(list.Skipped(), (std::vector<std::string>{"cut.SIM", "empty.sim", "junk.SIM"}));
@@ -199,7 +200,8 @@ TEST_F(SimulationsList, SimulationResIdAsksTheModule) {
         {"STEPSIMS.sim", 1, IDSIM_PLAIN},   // a name in another letter case is found
         {TESTSIMS_MODULE, 1, IDSIM_SMALL},  // an absolute path is taken as it is
         {"stepsims.SIM", 3, IDSIM_THROWING},
-        {"stepsims.SIM", 4, -1},
+        {"stepsims.SIM", 4, IDSIM_PANELS},
+        {"stepsims.SIM", 5, -1},
         {"stepsims.SIM", -1, -1},
         {"junk.SIM", 0, -1},
         {"missing.SIM", 0, -1},

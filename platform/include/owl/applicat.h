@@ -37,7 +37,8 @@ class TApplication : public TModule, public TEventHandler {
     virtual int MessageLoop();
     // Dispatches every waiting message; true when there was any.
     bool PumpWaitingMessages();
-    // Accelerators of the message's window and its parents; true when translated.
+    // Accelerators of the message's window and its parents, then the keyboard handling of the
+    // innermost frame with one; true when the message was taken (translated or dispatched).
     virtual bool ProcessAppMsg(MSG& msg);
     // The default asks the main window; true to be called again before waiting.
     virtual bool IdleAction(long idleCount);

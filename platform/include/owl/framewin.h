@@ -32,6 +32,16 @@ class TFrameWindow : virtual public TWindow {
     void SetHWndRestoreFocus(HWND hWnd) { HWndRestoreFocus = hWnd; }
     HWND GetHWndRestoreFocus() const { return HWndRestoreFocus; }
 
+    // Keyboard handling: the dialog manager's keys (Tab, Shift+Tab, arrows, Enter, Esc,
+    // mnemonics) move between the controls of the client window, or of the frame itself when
+    // it has none, once no accelerator on the way up to the main window took the key.
+    void EnableKBHandler() { KBHandler = true; }
+    bool IsKBHandlerEnabled() const { return KBHandler; }
+    // A key message of a window inside the frame through the dialog manager (which also
+    // dispatches it); false when the frame has no keyboard handling or the message is not
+    // one of its keys.
+    bool ProcessKBMessage(MSG& msg);
+
     void SetupWindow() override;
     bool HoldFocusHWnd(HWND hWndLose, HWND hWndGain) override;
     bool PreProcessMsg(MSG& msg) override;
@@ -61,6 +71,7 @@ class TFrameWindow : virtual public TWindow {
 
     TWindow* ClientWnd = nullptr;
     HWND HWndRestoreFocus = nullptr;
+    bool KBHandler = false;
     TResId MenuResId;
     HMENU HMenu = nullptr;
     TModule* IconModule = nullptr;

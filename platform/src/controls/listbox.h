@@ -26,6 +26,7 @@ struct ListBox {
     int itemHeight = 16;
     bool redraw = true;
     bool tracking = false;
+    POINT trackPoint{};  // where the pointer was at the press or the last drag move
     bool wantsVScroll = false;
     bool updatingScroll = false;
     HFONT font = nullptr;

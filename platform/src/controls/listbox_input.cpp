@@ -87,12 +87,18 @@ void PressItem(HWND h, POINT p) {
     }
     SetCapture(h);
     lb->tracking = true;
+    lb->trackPoint = p;
     SetSelection(h, i, true);
 }
 
 void DragTo(HWND h, ListBox& lb, POINT p) {
     if (!lb.tracking || GetCapture() != h)
         return;
+    // Only a pointer that moved drags: a press that scrolled its item into view must not take
+    // the item now under the resting pointer.
+    if (p.x == lb.trackPoint.x && p.y == lb.trackPoint.y)
+        return;
+    lb.trackPoint = p;
     int i;
     if (p.y < 0) {
         SetTop(h, lb.top - 1);

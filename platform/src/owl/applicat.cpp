@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "instance/remote_windows.h"
+#include "owl/framewin.h"
 
 namespace {
 
@@ -163,6 +164,13 @@ bool TApplication::ProcessAppMsg(MSG& msg) {
             if (w->PreProcessMsg(msg)) {
                 return true;
             }
+        }
+    }
+    // Then the keyboard handling of the innermost frame that has it.
+    for (HWND h = msg.hwnd; h; h = ::GetParent(h)) {
+        auto* frame = dynamic_cast<TFrameWindow*>(TWindow::GetWindowPtr(h));
+        if (frame && frame->IsKBHandlerEnabled()) {
+            return frame->ProcessKBMessage(msg);
         }
     }
     return false;

@@ -233,6 +233,19 @@ bool TFrameWindow::PreProcessMsg(MSG& msg) {
     return TWindow::PreProcessMsg(msg);
 }
 
+bool TFrameWindow::ProcessKBMessage(MSG& msg) {
+    if (!KBHandler || !HWindow ||
+        (msg.message != WM_KEYDOWN && msg.message != WM_CHAR && msg.message != WM_SYSCHAR)) {
+        return false;
+    }
+    HWND dialog = HWindow;
+    if (ClientWnd && ClientWnd->HWindow &&
+        (msg.hwnd == ClientWnd->HWindow || ::IsChild(ClientWnd->HWindow, msg.hwnd))) {
+        dialog = ClientWnd->HWindow;
+    }
+    return ::IsDialogMessage(dialog, &msg) != FALSE;
+}
+
 bool TFrameWindow::IdleAction(long idleCount) {
     return TWindow::IdleAction(idleCount);
 }

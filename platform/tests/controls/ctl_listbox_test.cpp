@@ -591,3 +591,37 @@ TEST_F(ListBoxTest, FontSetsTheHeightOfStringItemsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Nine lines of 34 pixels in 298: a click on the ninth, partly shown, scrolls by one line, so
+// that it shows whole, and keeps it selected (the resting pointer, now over the tenth, takes
+// nothing).
+TEST_F(ListBoxTest, AClickOnThePartlyShownLastLineScrollsJustEnough) {
+    HWND lb = OwnerDrawn(10, 10, 400, 300, WS_BORDER | WS_VSCROLL);
+    for (ULONG_PTR d = 1; d <= 12; ++d) {
+        Heights()[d] = 34;
+        Add(lb, d);
+    }
+    Pump();
+    RECT c{};
+    GetClientRect(lb, &c);
+    const RECT partly = ItemRect(lb, 8);
+    ASSERT_LT(partly.top, c.bottom);
+    ASSERT_GT(partly.bottom, c.bottom);
+    h::Click(lb, POINT{100, (partly.top + c.bottom) / 2});
+    Pump();
+    EXPECT_EQ(SendMessage(lb, LB_GETCURSEL, 0, 0), 8);
+    EXPECT_EQ(SendMessage(lb, LB_GETTOPINDEX, 0, 0), 1);
+    EXPECT_EQ(ItemRect(lb, 8).top, 7 * 34);
+    EXPECT_LE(ItemRect(lb, 8).bottom, c.bottom);
+    // A drag goes on selecting what the pointer moves over.
+    h::MouseDown(lb, POINT{100, 20});
+    h::MouseMove(lb, POINT{100, 60});
+    Pump();
+    EXPECT_EQ(SendMessage(lb, LB_GETCURSEL, 0, 0), 2);
+    h::MouseUp(lb, POINT{100, 60});
+    Pump();
+}
+
+}  // namespace

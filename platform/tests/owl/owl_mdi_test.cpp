@@ -3,6 +3,10 @@
 // through WM_MDIDESTROY, EvMDIActivate, the maximised child in the frame, and the window list.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "owl/applicat.h"
+#include "owl/button.h"
 #include "owl/controlb.h"
 #include "owl/decmdifr.h"
 #include "owl/statusba.h"
@@ -372,6 +376,50 @@ TEST_F(OwlMdiTest, AMinimizedMainFrameShowsItsIconOnTheDesktop) {
     EXPECT_EQ(
         IconPixels(frame_->HWindow),
         Drawn(::LoadIcon(program.GetInstance(), MAKEINTRESOURCE(IDI_TEST)), COLOR_BACKGROUND));
+}
+
+}  // namespace
+
+namespace {
+
+// A child whose client holds two push buttons that are tab stops, with keyboard handling.
+class TKeyboardChild : public TMDIChild {
+  public:
+    explicit TKeyboardChild(TMDIClient& parent)
+        : TMDIChild(parent, "Keys", new TWindow(nullptr, nullptr)) {
+        first = new TButton(GetClientWindow(), 101, "&Один", 10, 10, 80, 24);
+        second = new TButton(GetClientWindow(), 102, "&Два", 10, 40, 80, 24);
+        EnableKBHandler();
+    }
+    TButton* first;
+    TButton* second;
+};
+
+TEST_F(OwlMdiTest, AChildWithKeyboardHandlingTabsBetweenItsClientsControls) {
+    TApplication app("keys");
+    auto* child = new TKeyboardChild(*client_);
+    child->Create();
+    platform::harness::PumpUntilIdle();
+    ::SetActiveWindow(frame_->HWindow);
+    child->first->SetFocus();
+    auto press = [&](std::vector<UINT> keys) {
+        for (UINT k : keys) {
+            platform::harness::KeyDown(k);
+        }
+        for (auto k = keys.rbegin(); k != keys.rend(); ++k) {
+            platform::harness::KeyUp(*k);
+        }
+        app.PumpWaitingMessages();
+    };
+    press({VK_TAB});
+    EXPECT_EQ(::GetFocus(), child->second->HWindow);
+    press({VK_SHIFT, VK_TAB});
+    EXPECT_EQ(::GetFocus(), child->first->HWindow);
+    // The keys of the MDI client come before the dialog keys: Ctrl+F4 still closes the child.
+    const HWND childWindow = child->HWindow;
+    press({VK_CONTROL, VK_F4});
+    platform::harness::PumpUntilIdle();
+    EXPECT_FALSE(::IsWindow(childWindow));
 }
 
 }  // namespace

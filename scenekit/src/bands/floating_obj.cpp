@@ -21,6 +21,7 @@ TFloatingObj::TFloatingObj(THostWindow* host, int id, const TRect& rect)
       TPopupSWChild(host, TPoint(TWindow::Attr.X, TWindow::Attr.Y)),
       width(std::int16_t(rect.Width())),
       height(std::int16_t(rect.Height())) {
+    EnableKBHandler();
     if (TTextSubsystem::niFont) {
         CaptionFont = std::make_unique<TFont>(*TTextSubsystem::niFont);
     }

@@ -110,6 +110,8 @@ class TMDISimulationFrame : public TSeparateSimulationFrameBase, public TManaged
     bool IsActive() const override;
 
     void EvMDIActivate(HWND hWndActivated, HWND hWndDeactivated);
+    // The simulation's popup panels keep their offsets from its window when the frame moves.
+    void EvMove(TPoint& clientOrigin);
     // A minimized frame shows its simulation's icon instead of its window.
     void EvSize(uint sizeType, TSize& size);
     void EvPaint();

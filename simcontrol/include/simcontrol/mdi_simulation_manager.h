@@ -1,6 +1,6 @@
 // TMDISimulationManager: the MDI client of the desktop as the manager of the simulations in
 // its children. Its set-up starts the tick timer (one TMMTimer posting WM_MMTTICK to this
-// window with the period of the speed setting); the tick handler steps the simulations and
+// window, speed ticks a second); the tick handler steps the simulations and
 // acknowledges the timer. Its response table answers the run commands 2001, 2002, 2003, 2011,
 // 2012 and their enablers: 2001 while running, 2002 and 2003 while stopped (2003 only with a
 // simulation open), 2011 and 2012 always, the one of the current run mode checked.
@@ -17,6 +17,8 @@ class TMDISimulationManager : public TMDIClient, public TMultipleSimulationManag
   public:
     // Milliseconds of the timer's resolution.
     static constexpr int kTimerResolution = 5;
+    // The timer period in milliseconds for a speed in ticks per second, rounded.
+    static int TickPeriod(unsigned speed);
 
     TMDISimulationManager();
     ~TMDISimulationManager() override;

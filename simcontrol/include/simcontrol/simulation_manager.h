@@ -3,7 +3,8 @@
 // them on each tick, answers the run commands and hands the hint device to the frames.
 //
 // Run settings (TSCCustomValues, read at construction and whenever the manager is told so):
-// - speed: the timer period in milliseconds (10..80) of the tick loop;
+// - speed: the ticks of the tick loop per second (10..80); a step is 50 ms of a simulation's
+//   own time, so the default 20 runs the simulations in real time;
 // - pseudoPassedTicks: above 0, the step value every tick passes to DoStep (1: one step per
 //   tick however late it comes); 0 or below, the timer periods actually passed since the
 //   previous tick (the simulations catch up after a delay);

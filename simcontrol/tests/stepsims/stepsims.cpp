@@ -4,8 +4,10 @@
 
 #include <stdexcept>
 
-#include "registry/simulation_registrator.h"
+#include "hostlink/popup_sw_child.h"
 #include "hostlink/simulation_window.h"
+#include "owl/button.h"
+#include "registry/simulation_registrator.h"
 #include "stepsims_ids.h"
 
 namespace {
@@ -34,8 +36,33 @@ class TCountingWindow : public TSimulationWindow {
     int runChanges = 0;
 };
 
+// A captioned popup panel 100 pixels right of its window's top-left corner.
+class TPanel : public TPopupSWChild {
+  public:
+    explicit TPanel(TSimulationWindow* window) : TPopupSWChild(window, TPoint(100, 0)) {
+        TWindow::Init(window, "", nullptr);
+        Attr.Style = WS_POPUP | WS_VISIBLE | WS_CAPTION;
+        Attr.W = 60;
+        Attr.H = 40;
+    }
+};
+
+// A counting window with a panel and two push buttons (tab stops, ids 1 and 2).
+class TPanelsWindow : public TCountingWindow {
+  public:
+    TPanelsWindow() {
+        new TPanel(this);
+        new TButton(this, 1, "1", 4, 4, 40, 20);
+        new TButton(this, 2, "2", 4, 30, 40, 20);
+    }
+};
+
 TSimulationWindow* CreateCounting() {
     return new TCountingWindow;
+}
+
+TSimulationWindow* CreatePanels() {
+    return new TPanelsWindow;
 }
 
 TSimulationWindow* CreateNothing() {
@@ -50,6 +77,7 @@ TSimulationRegistrator counter(&CreateCounting, IDSIM_COUNTER, 0);
 TSimulationRegistrator plain(&CreateCounting, IDSIM_PLAIN, 1);
 TSimulationRegistrator broken(&CreateNothing, IDSIM_BROKEN, 2);
 TSimulationRegistrator throwing(&CreateThrowing, IDSIM_THROWING, 3);
+TSimulationRegistrator panels(&CreatePanels, IDSIM_PANELS, 4);
 
 const TCountingWindow* Ours(const TSimulationWindow* window) {
     return dynamic_cast<const TCountingWindow*>(window);

@@ -6,5 +6,6 @@
 #define IDSIM_PLAIN 7400     // without an icon
 #define IDSIM_BROKEN 7500    // its creator makes no window
 #define IDSIM_THROWING 7600  // its creator throws
+#define IDSIM_PANELS 7700    // with a popup panel and two push buttons
 
 #endif
