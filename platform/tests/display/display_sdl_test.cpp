@@ -388,6 +388,48 @@ TEST_F(DisplaySdl, AReleaseSdlLostOutsideTheWindowStillReachesTheCapture) {
     EXPECT_EQ(GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
 }
 
+TEST_F(DisplaySdl, ADoubleClickAfterALostReleaseIsADoubleClick) {
+    WNDCLASS wc{};
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = LogProc;
+    wc.lpszClassName = "DisplaySdlDblClk";
+    RegisterClass(&wc);
+    HWND list = CreateWindow("DisplaySdlDblClk", "", WS_POPUP | WS_VISIBLE, 150, 100, 100, 50,
+                             nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(list, nullptr);
+    d::RealPointer real{1, 60, 90};
+    d::SetRealPointerSource([&] { return std::optional(real); });
+    Push(Button(true, SDL_BUTTON_LEFT, 60, 90));
+    h::PumpUntilIdle();
+    real = d::RealPointer{0, 1100, 90};  // released outside; SDL reports nothing
+    Push(Motion(1100, 90));
+    h::PumpUntilIdle();
+    log.clear();
+
+    // A double click on the other window at screen (160, 110): SDL swallows its first press.
+    const int x = 480, y = 330;
+    real = d::RealPointer{1, x, y};
+    Push(Motion(x, y));
+    h::PumpUntilIdle();
+    real = d::RealPointer{0, x, y};
+    Push(Button(false, SDL_BUTTON_LEFT, x, y));
+    h::PumpUntilIdle();
+    real = d::RealPointer{1, x, y};
+    Push(Button(true, SDL_BUTTON_LEFT, x, y));
+    h::PumpUntilIdle();
+    real = d::RealPointer{0, x, y};
+    Push(Button(false, SDL_BUTTON_LEFT, x, y));
+    h::PumpUntilIdle();
+    std::vector<UINT> got;
+    for (const Logged& l : log) {
+        if (l.msg != WM_MOUSEMOVE && l.hwnd == list) {
+            got.push_back(l.msg);
+        }
+    }
+    EXPECT_EQ(got,
+              (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}));
+}
+
 TEST_F(DisplaySdl, KeysBecomeVirtualKeysAndTextBecomesCp1251Characters) {
     SetFocus(hwnd);
     h::PumpUntilIdle();
