@@ -12,9 +12,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "display/button_watch.h"
 #include "display/dirty_rects.h"
 #include "display/headless.h"
 #include "display/screen.h"
@@ -52,6 +54,11 @@ HWND CloseTarget() {
     EnumWindows(FirstVisible, reinterpret_cast<LPARAM>(&first));
     return first;
 }
+
+RealPointerSource g_realPointer;  // set by tests; empty: the window system's
+
+// How often the real buttons are looked at while SDL reports nothing, as long as one is held.
+constexpr auto kButtonCheckInterval = std::chrono::milliseconds(30);
 
 // Changes reach the desktop window at most this often while messages keep coming; a loop
 // that goes idle shows them at once.
@@ -180,8 +187,15 @@ class SdlBackend : public Backend {
             return;  // something arrived already
         }
         pollfd fds[2] = {{connection_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
-        const int wait = int(std::min<std::uint32_t>(timeoutMs, 0x7FFFFFFF));
-        if (poll(fds, 2, wait) > 0) {
+        std::uint32_t wait = std::min<std::uint32_t>(timeoutMs, 0x7FFFFFFF);
+        if (watch_.Watching()) {
+            // A release SDL lost outside the window comes with no event at all.
+            wait = std::min<std::uint32_t>(wait, std::uint32_t(kButtonCheckInterval.count()));
+        }
+        const int ready = poll(fds, 2, int(wait));
+        if (ready == 0) {
+            CheckButtons();
+        } else if (ready > 0) {
             if (fds[1].revents & POLLIN) {
                 std::uint64_t count = 0;
                 [[maybe_unused]] ssize_t n = read(wakeFd_, &count, sizeof count);
@@ -253,13 +267,62 @@ class SdlBackend : public Backend {
     // Handles what SDL has; true when anything arrived.
     bool PumpSdl() {
         bool any = false;
+        buttonsChecked_ = false;
         SDL_Event e;
         while (!lost_ && SDL_PollEvent(&e)) {
             Handle(e);
             any = true;
         }
         CheckConnection();
+        if (!lost_ &&
+            (any || std::chrono::steady_clock::now() - lastButtonCheck_ >= kButtonCheckInterval)) {
+            CheckButtons();
+        }
         return any;
+    }
+
+    std::optional<RealPointer> ReadRealPointer() const {
+        if (g_realPointer) {
+            return g_realPointer();
+        }
+        if (connection_ < 0) {
+            return std::nullopt;
+        }
+        int gx = 0, gy = 0, wx = 0, wy = 0;
+        const Uint32 held = SDL_GetGlobalMouseState(&gx, &gy);
+        SDL_GetWindowPosition(window_, &wx, &wy);
+        RealPointer p;
+        p.buttons = ((held & SDL_BUTTON_LMASK) ? 1u : 0u) | ((held & SDL_BUTTON_RMASK) ? 2u : 0u) |
+                    ((held & SDL_BUTTON_MMASK) ? 4u : 0u);
+        p.x = gx - wx;
+        p.y = gy - wy;
+        return p;
+    }
+
+    // Sends the releases SDL lost (and the presses it swallowed after one) from the pointer's
+    // real state, while a button is held.
+    void CheckButtons() {
+        if (!watch_.Watching() || lost_) {
+            return;
+        }
+        const std::optional<RealPointer> p = ReadRealPointer();
+        buttonsChecked_ = true;
+        lastButtonCheck_ = std::chrono::steady_clock::now();
+        if (!p) {
+            return;
+        }
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        const bool over = p->x >= 0 && p->y >= 0 && p->x < w && p->y < h;
+        const std::vector<ButtonWatch::Change> changes = watch_.Reconcile(p->buttons, over);
+        if (changes.empty()) {
+            return;
+        }
+        const int x = Coord(p->x, zoom_), y = Coord(p->y, zoom_);
+        input::MouseMove(x, y);
+        for (const ButtonWatch::Change& c : changes) {
+            input::MouseButtonEvent(input::MouseButton(c.button), c.down, x, y);
+        }
     }
 
     void FlushIfDue() {
@@ -311,6 +374,9 @@ class SdlBackend : public Backend {
     void Handle(const SDL_Event& e) {
         switch (e.type) {
             case SDL_MOUSEMOTION:
+                if (!buttonsChecked_) {
+                    CheckButtons();  // a hover after a lost release is no drag
+                }
                 input::MouseMove(Coord(e.motion.x, zoom_), Coord(e.motion.y, zoom_));
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -323,6 +389,9 @@ class SdlBackend : public Backend {
                 } else if (e.button.button == SDL_BUTTON_MIDDLE) {
                     b = input::MouseButton::Middle;
                 } else {
+                    break;
+                }
+                if (!watch_.Reported(int(b), e.type == SDL_MOUSEBUTTONDOWN)) {
                     break;
                 }
                 const int x = Coord(e.button.x, zoom_), y = Coord(e.button.y, zoom_);
@@ -380,6 +449,9 @@ class SdlBackend : public Backend {
     bool lost_ = false;
     std::map<std::pair<HCURSOR, const void*>, SDL_Cursor*> cursors_;
     SDL_Cursor* shownCursor_ = nullptr;
+    ButtonWatch watch_;
+    bool buttonsChecked_ = false;  // the real buttons were looked at in this round of events
+    std::chrono::steady_clock::time_point lastButtonCheck_{};
 };
 
 SdlBackend* g_sdl = nullptr;  // the SDL back end once opened (owned by the installed list)
@@ -464,6 +536,10 @@ SDL_Window* SdlWindow() {
 
 const SdlPresenter* SdlPresenterInUse() {
     return g_sdl && &Current() == g_sdl ? g_sdl->Presenter() : nullptr;
+}
+
+void SetRealPointerSource(RealPointerSource source) {
+    g_realPointer = std::move(source);
 }
 
 void LoseSdlDisplay() {

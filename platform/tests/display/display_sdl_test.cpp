@@ -164,6 +164,7 @@ class DisplaySdl : public ::testing::Test {
     }
     void TearDown() override {
         g_log = nullptr;
+        d::SetRealPointerSource({});
         d::UseHeadless();
     }
 
@@ -333,6 +334,100 @@ TEST_F(DisplaySdl, MouseArrivesAtScreenPixelsOfTheZoomedWindow) {
     GetCursorPos(&p);
     EXPECT_EQ(p.x, 25);
     EXPECT_EQ(p.y, 32);
+}
+
+TEST_F(DisplaySdl, AReleaseSdlLostOutsideTheWindowStillReachesTheCapture) {
+    d::RealPointer real{1, 60, 90};
+    d::SetRealPointerSource([&] { return std::optional(real); });
+    Push(Button(true, SDL_BUTTON_LEFT, 60, 90));  // screen (20, 30): client (10, 10)
+    h::PumpUntilIdle();
+    SetCapture(hwnd);  // as a drag handle does
+    // The drag leaves the 960 pixels wide desktop window and the button goes up out there, but
+    // SDL reports no release; the pointer comes back over the window.
+    Push(Motion(1100, 90));
+    h::PumpUntilIdle();
+    log.clear();
+    real = d::RealPointer{0, 1100, 90};
+    Push(Motion(150, 90));
+    h::PumpUntilIdle();
+    std::vector<Logged> got;
+    for (const Logged& l : log) {
+        if (l.msg != WM_MOUSEMOVE || l.lp != MAKELPARAM(309, 10)) {
+            got.push_back(l);  // not the moves to the screen's edge where the button went up
+        }
+    }
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].msg, UINT(WM_LBUTTONUP)) << "before the hover, so that it drags nothing";
+    EXPECT_EQ(got[0].hwnd, hwnd);
+    EXPECT_EQ(got[0].lp, MAKELPARAM(309, 10)) << "the screen's right edge";
+    EXPECT_EQ(got[0].wp & MK_LBUTTON, 0u);
+    EXPECT_EQ(got[1].msg, UINT(WM_MOUSEMOVE));
+    EXPECT_EQ(got[1].lp, MAKELPARAM(40, 10));
+    EXPECT_EQ(GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
+    ReleaseCapture();
+
+    // SDL still takes the button for held and swallows the next press over the window; the
+    // release of that press comes from SDL again.
+    log.clear();
+    real = d::RealPointer{1, 150, 90};
+    Push(Motion(150, 90));
+    h::PumpUntilIdle();
+    EXPECT_NE(GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
+    real = d::RealPointer{0, 150, 90};
+    Push(Button(false, SDL_BUTTON_LEFT, 150, 90));
+    Push(Button(false, SDL_BUTTON_LEFT, 150, 90));  // once only
+    h::PumpUntilIdle();
+    std::vector<UINT> buttons;
+    for (const Logged& l : log) {
+        if (l.msg != WM_MOUSEMOVE) {
+            buttons.push_back(l.msg);
+            EXPECT_EQ(l.lp, MAKELPARAM(40, 10));
+        }
+    }
+    EXPECT_EQ(buttons, (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    EXPECT_EQ(GetAsyncKeyState(VK_LBUTTON) & 0x8000, 0);
+}
+
+TEST_F(DisplaySdl, ADoubleClickAfterALostReleaseIsADoubleClick) {
+    WNDCLASS wc{};
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = LogProc;
+    wc.lpszClassName = "DisplaySdlDblClk";
+    RegisterClass(&wc);
+    HWND list = CreateWindow("DisplaySdlDblClk", "", WS_POPUP | WS_VISIBLE, 150, 100, 100, 50,
+                             nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(list, nullptr);
+    d::RealPointer real{1, 60, 90};
+    d::SetRealPointerSource([&] { return std::optional(real); });
+    Push(Button(true, SDL_BUTTON_LEFT, 60, 90));
+    h::PumpUntilIdle();
+    real = d::RealPointer{0, 1100, 90};  // released outside; SDL reports nothing
+    Push(Motion(1100, 90));
+    h::PumpUntilIdle();
+    log.clear();
+
+    // A double click on the other window at screen (160, 110): SDL swallows its first press.
+    const int x = 480, y = 330;
+    real = d::RealPointer{1, x, y};
+    Push(Motion(x, y));
+    h::PumpUntilIdle();
+    real = d::RealPointer{0, x, y};
+    Push(Button(false, SDL_BUTTON_LEFT, x, y));
+    h::PumpUntilIdle();
+    real = d::RealPointer{1, x, y};
+    Push(Button(true, SDL_BUTTON_LEFT, x, y));
+    h::PumpUntilIdle();
+    real = d::RealPointer{0, x, y};
+    Push(Button(false, SDL_BUTTON_LEFT, x, y));
+    h::PumpUntilIdle();
+    std::vector<UINT> got;
+    for (const Logged& l : log) {
+        if (l.msg != WM_MOUSEMOVE && l.hwnd == list) {
+            got.push_back(l.msg);
+        }
+    }
+    EXPECT_EQ(got,
+              (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}));
 }
 
 TEST_F(DisplaySdl, KeysBecomeVirtualKeysAndTextBecomesCp1251Characters) {
