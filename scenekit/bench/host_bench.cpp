@@ -2,43 +2,14 @@
 // window and a panel, as a simulation module builds them.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "hostlink/simulation_exports.h"
-#include "owl/module.h"
-#include "owl/window.h"
+#include "module_host_bench.h"
 #include "platform/harness.h"
-#include "scenekit/host_window.h"
 
 namespace {
 
 // The module's first simulation, created in a frame on a headless screen.
-class THostBench {
-  public:
-    THostBench() {
-        auto create = reinterpret_cast<lab::simulation_exports::TCreateWindow>(
-            module.GetProcAddress(lab::simulation_exports::createWindow));
-        frame = std::make_unique<TWindow>(nullptr, "bench");
-        frame->Attr.Style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
-        frame->Attr.W = 400;
-        frame->Attr.H = 300;
-        frame->Create();
-        host = create ? dynamic_cast<THostWindow*>(create(0)) : nullptr;
-        if (host) {
-            host->SetParent(frame.get());
-            host->Create();
-            platform::harness::PumpUntilIdle();
-        }
-    }
-    ~THostBench() {
-        frame.reset();
-        platform::harness::PumpUntilIdle();
-    }
-
-    TModule module{TESTSIMS_MODULE};
-    platform::harness::Session session;
-    std::unique_ptr<TWindow> frame;
-    THostWindow* host = nullptr;
+struct THostBench : TModuleHostBench {
+    THostBench() : TModuleHostBench(TESTSIMS_MODULE, 400, 300) {}
 };
 
 void BM_HostStep(benchmark::State& state) {

@@ -19,17 +19,9 @@ green_box() {
     area box "$1" $((ox + 2)) $((oy + 75)) $((ox + 1022)) $((oy + 766)) 0 128 0 500
 }
 
-# line_listed LINE LEVEL: the line shows a text at the level.
-line_listed() {
-    [ "$(line_text "$1" "$shot" "$2")" -gt 20 ]
-}
-shown 50 line_listed 0 0 || fail "the root section is not listed"
-
-# The root section lists its topics; "Электричество и магнетизм" is the fourth.
-double_click "$(text_x 0)" "$(line_y 0)"
-shown 50 line_listed 4 1 || fail "the section of electricity is not listed"
-click "$marker_x" "$(line_y 4)"
-shown 50 line_listed 5 2 || fail "the point-charge simulation is not listed"
+# The root section lists its topics; "Электричество и магнетизм" is the fourth, the point-charge
+# simulation its first place.
+expand_navigator_topic 4 5
 before="$shot"
 [ "$(green_box "$before")" = none ] || fail "force lines are on the screen before opening"
 

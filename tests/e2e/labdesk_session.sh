@@ -147,19 +147,27 @@ line_text() {
     area dark "$2" $(($(text_x "$3") - 20)) $((y + 8)) $((lx + 380)) $((y + 26))
 }
 
-# open_navigator_node SECTION NODE: in the navigator of a fresh profile expands the root section
-# and its topic on line SECTION (1 mechanics, 2 thermodynamics, 3 oscillations and waves,
-# 4 electricity, 5 optics, 6 quantum physics), then double-clicks line NODE, a place of that
-# topic (the topic's first place is on line SECTION + 1). The caller waits for what opens.
-open_navigator_node() {
-    line_listed() {
-        [ "$(line_text "$1" "$shot" "$2")" -gt 20 ]
-    }
+# line_listed LINE LEVEL: navigator line LINE shows a text at the level (in $shot).
+line_listed() {
+    [ "$(line_text "$1" "$shot" "$2")" -gt 20 ]
+}
+
+# expand_navigator_topic SECTION NODE: in the navigator of a fresh profile expands the root
+# section and its topic on line SECTION (1 mechanics, 2 thermodynamics, 3 oscillations and waves,
+# 4 electricity, 5 optics, 6 quantum physics) and waits until line NODE, a place of that topic,
+# is listed (the topic's first place is on line SECTION + 1).
+expand_navigator_topic() {
     shown 50 line_listed 0 0 || fail "the root section is not listed"
     double_click "$(text_x 0)" "$(line_y 0)"
     shown 50 line_listed "$1" 1 || fail "topic $1 is not listed"
     click "$marker_x" "$(line_y "$1")"
     shown 50 line_listed "$2" 2 || fail "place $2 of topic $1 is not listed"
+}
+
+# open_navigator_node SECTION NODE: expand_navigator_topic, then double-clicks line NODE. The
+# caller waits for what opens.
+open_navigator_node() {
+    expand_navigator_topic "$1" "$2"
     double_click "$(text_x 2)" "$(line_y "$2")"
 }
 

@@ -27,14 +27,7 @@ bases_box() {
 # "Оптика" is topic 5; opticbench, young and lightclock are its places, lines 6, 7 and 8 of the
 # tree. Line 8 is the list box's last, partly shown row: a click selects it and scrolls the box
 # by one line, just enough to show it whole, so that it stands on row 7.
-line_listed() {
-    [ "$(line_text "$1" "$shot" "$2")" -gt 20 ]
-}
-shown 50 line_listed 0 0 || fail "the root section is not listed"
-double_click "$(text_x 0)" "$(line_y 0)"
-shown 50 line_listed 5 1 || fail "the topic of optics is not listed"
-click "$marker_x" "$(line_y 5)"
-shown 50 line_listed 7 2 || fail "the places of optics are not listed"
+expand_navigator_topic 5 7
 click "$(text_x 2)" "$(line_y 8)"
 sleep 1
 double_click "$(text_x 2)" "$(line_y 7)"

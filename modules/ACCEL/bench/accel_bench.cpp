@@ -3,45 +3,16 @@
 // a drag of the velocity handle in the choice mode (band, person, graph marker and read-out).
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "accel_ids.h"
-#include "hostlink/simulation_exports.h"
-#include "owl/module.h"
-#include "owl/window.h"
+#include "module_host_bench.h"
 #include "platform/harness.h"
-#include "scenekit/host_window.h"
 #include "win/windows.h"
 
 namespace {
 
-class TAccelBench {
-  public:
-    TAccelBench() {
-        auto create = reinterpret_cast<lab::simulation_exports::TCreateWindow>(
-            module.GetProcAddress(lab::simulation_exports::createWindow));
-        frame = std::make_unique<TWindow>(nullptr, "bench");
-        frame->Attr.Style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
-        frame->Attr.W = 420;
-        frame->Attr.H = 400;
-        frame->Create();
-        host = create ? dynamic_cast<THostWindow*>(create(0)) : nullptr;
-        if (host) {
-            host->SetParent(frame.get());
-            host->Create();
-            platform::harness::PumpUntilIdle();
-        }
-    }
-    ~TAccelBench() {
-        frame.reset();
-        platform::harness::PumpUntilIdle();
-    }
+struct TAccelBench : TModuleHostBench {
+    TAccelBench() : TModuleHostBench(ACCEL_MODULE, 420, 400) {}
     HWND Child(int id) const { return GetDlgItem(host->GetHandle(), id); }
-
-    TModule module{ACCEL_MODULE};
-    platform::harness::Session session;
-    std::unique_ptr<TWindow> frame;
-    THostWindow* host = nullptr;
 };
 
 // Running ticks from the start; every 100 ticks (before the person reaches the strip's edge)

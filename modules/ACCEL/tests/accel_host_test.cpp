@@ -14,10 +14,9 @@
 #include "accel_modes.h"
 #include "accel_picture_window.h"
 #include "hostlink/control_change_listener.h"
-#include "hostlink/simulation_exports.h"
 #include "hostlink/simulation_window.h"
+#include "module_testing/simulation_module_test.h"
 #include "platform/harness.h"
-#include "platform/test_desktop.h"
 #include "scenekit/drag_handle.h"
 #include "scenekit/floating_band.h"
 #include "scenekit/host_window.h"
@@ -25,40 +24,18 @@
 
 namespace {
 
-class AccelHost : public ::testing::Test, public TControlChangeListener {
+class AccelHost : public module_testing::SimulationModuleTest, public TControlChangeListener {
   protected:
     void SetUp() override {
-        module = LoadLibrary(ACCEL_MODULE);
-        ASSERT_GE(reinterpret_cast<std::uintptr_t>(module), 32u);
-        auto getNum = reinterpret_cast<lab::simulation_exports::TGetNum>(
-            GetProcAddress(module, lab::simulation_exports::getNum));
-        auto getResId = reinterpret_cast<lab::simulation_exports::TGetResId>(
-            GetProcAddress(module, lab::simulation_exports::getResId));
-        auto create = reinterpret_cast<lab::simulation_exports::TCreateWindow>(
-            GetProcAddress(module, lab::simulation_exports::createWindow));
-        ASSERT_TRUE(getNum && getResId && create);
-        ASSERT_EQ(getNum(), 1);
-        ASSERT_EQ(getResId(0), IDSIM_ACCEL);
-        frame = platform::harness::OpenTestFrame(420, 400);
-        host = dynamic_cast<THostWindow*>(create(0));
+        ASSERT_NO_FATAL_FAILURE(OpenInFrame(ACCEL_MODULE, IDSIM_ACCEL, 420, 400, this));
+        host = dynamic_cast<THostWindow*>(framed);
         ASSERT_NE(host, nullptr);
-        host->controlChangeListener = this;
-        host->SetParent(frame.get());
-        host->Create();
-        platform::harness::PumpUntilIdle();
         scene = static_cast<TAccelPictureWindow*>(ChildWindow(ID_PICTURE));
         v0Band = dynamic_cast<TFloatingBand*>(ChildWindow(ID_VELOCITYBAND));
         aBand = dynamic_cast<TFloatingBand*>(ChildWindow(ID_ACCELERATIONBAND));
         ASSERT_NE(scene, nullptr);
         ASSERT_NE(v0Band, nullptr);
         ASSERT_NE(aBand, nullptr);
-    }
-    void TearDown() override {
-        frame.reset();
-        platform::harness::PumpUntilIdle();
-        if (reinterpret_cast<std::uintptr_t>(module) >= 32u) {
-            FreeLibrary(module);
-        }
     }
 
     // The host's child window with the id (the host's own regions over its child windows bear
@@ -123,9 +100,6 @@ class AccelHost : public ::testing::Test, public TControlChangeListener {
         int final;
     };
 
-    platform::harness::Session session;
-    HINSTANCE module = nullptr;
-    std::unique_ptr<TWindow> frame;
     THostWindow* host = nullptr;
     TAccelPictureWindow* scene = nullptr;
     TFloatingBand* v0Band = nullptr;

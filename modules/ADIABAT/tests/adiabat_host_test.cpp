@@ -20,10 +20,9 @@
 #include "adiabat_modes.h"
 #include "hostlink/control_change_listener.h"
 #include "hostlink/environment.h"
-#include "hostlink/simulation_exports.h"
 #include "lab_testing/lab_start_dir.h"
+#include "module_testing/simulation_module_test.h"
 #include "platform/harness.h"
-#include "platform/test_desktop.h"
 #include "scenekit/draw_helpers.h"
 #include "scenekit/marker_state.h"
 #include "scenekit_thermo/qua_bar_chart.h"
@@ -49,35 +48,16 @@ unsigned Pixel(HWND window, int x, int y) {
     return (unsigned(GetRValue(c)) << 16) | (unsigned(GetGValue(c)) << 8) | GetBValue(c);
 }
 
-class AdiabatHost : public ::testing::Test {
+class AdiabatHost : public module_testing::SimulationModuleTest {
   protected:
     void SetUp() override {
         environment = std::make_unique<TEnvironment>(start.Program().c_str());
-        module = LoadLibrary(ADIABAT_MODULE);
-        ASSERT_GE(reinterpret_cast<std::uintptr_t>(module), 32u);
-        namespace ex = lab::simulation_exports;
-        auto getNum = reinterpret_cast<ex::TGetNum>(GetProcAddress(module, ex::getNum));
-        auto getResId = reinterpret_cast<ex::TGetResId>(GetProcAddress(module, ex::getResId));
-        auto create = reinterpret_cast<ex::TCreateWindow>(GetProcAddress(module, ex::createWindow));
-        ASSERT_TRUE(getNum && getResId && create);
-        ASSERT_EQ(getNum(), 1);
-        ASSERT_EQ(getResId(0), IDSIM_ADIABAT);
-        frame = platform::harness::OpenTestFrame(800, 600);
-        window = create(0);
+        ASSERT_NO_FATAL_FAILURE(OpenInFrame(ADIABAT_MODULE, IDSIM_ADIABAT, 800, 600, &listener));
         // The module's own classes are hidden in it: a static cast, no type information.
-        host = static_cast<TAdiabHost*>(window);
-        ASSERT_NE(host, nullptr);
-        host->controlChangeListener = &listener;
-        host->SetParent(frame.get());
-        host->Create();
-        platform::harness::PumpUntilIdle();
+        host = static_cast<TAdiabHost*>(framed);
     }
     void TearDown() override {
-        frame.reset();
-        platform::harness::PumpUntilIdle();
-        if (reinterpret_cast<std::uintptr_t>(module) >= 32u) {
-            FreeLibrary(module);
-        }
+        SimulationModuleTest::TearDown();
         environment.reset();
     }
 
@@ -103,18 +83,8 @@ class AdiabatHost : public ::testing::Test {
     }
     void Run() { Press(ID_RUN); }
     void Stop() { Press(ID_STOP); }
-    template <class TRegistrar>
-    int IdOf(const TRegistrar& registrar, const std::string& name) {
-        const int i = registrar.Find(name);
-        return i == TControlRegistrarImpl::kNotFound ? 0 : registrar[i]->GetId();
-    }
-
-    platform::harness::Session session;
     lab_testing::LabStartDir start{"adiabat-host"};
     std::unique_ptr<TEnvironment> environment;
-    HINSTANCE module = nullptr;
-    std::unique_ptr<TWindow> frame;
-    TSimulationWindow* window = nullptr;  // owned by the frame
     TAdiabHost* host = nullptr;
     TListener listener;
 };

@@ -2,10 +2,10 @@
 // run to its end, and the thermometer used while choosing parameters. The pictures stay in the
 // test's binary folder for review.
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "adiabat_ids.h"
+#include "module_testing/kept_shot_test.h"
 #include "simshot/picture.h"
 
 namespace {
@@ -30,17 +30,9 @@ const std::string init = "click 120 264";
 const std::string thermoUp = "click 440 125";
 const std::string rest = "move 300 279";
 
-class AdiabatShot : public TShotTest {
+class AdiabatShot : public module_testing::TKeptShotTest {
   protected:
-    std::optional<TShotPicture> Script(const std::string& name, const std::string& script,
-                                       TRun& r) {
-        auto p = Shoot(ADIABAT_MODULE, "--steps 2 --script '" + script + "'", r);
-        std::error_code ignored;
-        std::filesystem::copy_file(dir / ("shot" + std::to_string(shots) + ".png"),
-                                   std::filesystem::path(ADIABAT_SHOT_DIR) / (name + ".png"),
-                                   std::filesystem::copy_options::overwrite_existing, ignored);
-        return p;
-    }
+    AdiabatShot() : TKeptShotTest(ADIABAT_MODULE, ADIABAT_SHOT_DIR, 2) {}
     // Molecules (white) in the gas window above and below a row.
     static int WhiteIn(const TShotPicture& p, int top, int bottom) {
         return p.Count(gasWindow.left, top, gasWindow.right, bottom, white);

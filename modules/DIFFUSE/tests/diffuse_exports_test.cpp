@@ -2,6 +2,9 @@
 // the window it creates and the icon.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+
 #include "diffuse_ids.h"
 #include "hostlink/simulation_window.h"
 #include "module_testing/simulation_module_test.h"
@@ -24,19 +27,12 @@ TEST_F(DiffuseExports, TheWindowOpensRunningAtItsSize) {
 
 TEST_F(DiffuseExports, TheIconIsThirtyTwoByThirtyTwoWithRedAndGreenMolecules) {
     ASSERT_NO_FATAL_FAILURE(ExpectIconIs32By32(IDSIM_DIFFUSE));
-    HICON icon = ::LoadIcon(module, MAKEINTRESOURCE(IDSIM_DIFFUSE));
-    HDC screen = ::GetDC(nullptr);
-    HDC dc = ::CreateCompatibleDC(screen);
-    HBITMAP cell = ::CreateCompatibleBitmap(screen, 32, 32);
-    ::ReleaseDC(nullptr, screen);
-    HGDIOBJ old = ::SelectObject(dc, cell);
-    RECT all{0, 0, 32, 32};
-    ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-    ASSERT_TRUE(::DrawIcon(dc, 0, 0, icon));
+    std::array<COLORREF, 32 * 32> pixels{};
+    ASSERT_NO_FATAL_FAILURE(DrawIconOnWhite(IDSIM_DIFFUSE, pixels));
     int redLeft = 0, greenLeft = 0, redRight = 0, greenRight = 0;
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
-            const COLORREF c = ::GetPixel(dc, x, y);
+            const COLORREF c = pixels[std::size_t(y * 32 + x)];
             const bool left = x < 13;
             const bool right = x >= 19;
             redLeft += left && c == RGB(255, 0, 0);
@@ -49,9 +45,6 @@ TEST_F(DiffuseExports, TheIconIsThirtyTwoByThirtyTwoWithRedAndGreenMolecules) {
     EXPECT_GT(greenRight, 20);
     EXPECT_EQ(greenLeft, 0);
     EXPECT_EQ(redRight, 0);
-    ::SelectObject(dc, old);
-    ::DeleteObject(cell);
-    ::DeleteDC(dc);
 }
 
 }  // namespace

@@ -2,44 +2,15 @@
 // and the read-out drawn again and copied to the screen), and one step of the window.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "hostlink/simulation_exports.h"
 #include "hostlink/simulation_window.h"
-#include "owl/module.h"
-#include "owl/window.h"
+#include "module_host_bench.h"
 #include "platform/harness.h"
-#include "scenekit/host_window.h"
 
 namespace {
 
 // The module's simulation in a frame on a headless screen.
-class TYoungBench {
-  public:
-    TYoungBench() {
-        auto create = reinterpret_cast<lab::simulation_exports::TCreateWindow>(
-            module.GetProcAddress(lab::simulation_exports::createWindow));
-        frame = std::make_unique<TWindow>(nullptr, "bench");
-        frame->Attr.Style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
-        frame->Attr.W = 400;
-        frame->Attr.H = 380;
-        frame->Create();
-        host = create ? dynamic_cast<THostWindow*>(create(0)) : nullptr;
-        if (host) {
-            host->SetParent(frame.get());
-            host->Create();
-            platform::harness::PumpUntilIdle();
-        }
-    }
-    ~TYoungBench() {
-        frame.reset();
-        platform::harness::PumpUntilIdle();
-    }
-
-    TModule module{YOUNG_MODULE};
-    platform::harness::Session session;
-    std::unique_ptr<TWindow> frame;
-    THostWindow* host = nullptr;
+struct TYoungBench : TModuleHostBench {
+    TYoungBench() : TModuleHostBench(YOUNG_MODULE, 400, 380) {}
 };
 
 void BM_WavelengthChange(benchmark::State& state) {

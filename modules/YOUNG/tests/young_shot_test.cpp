@@ -4,10 +4,10 @@
 // the slits; the spacing mark of the widest fringes inside the window; a change and its undoing
 // giving the opening picture again. The pictures stay in the test's binary folder for review.
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "module_testing/kept_shot_test.h"
 #include "scenekit_optics/spectrum.h"
 #include "simshot/picture.h"
 #include "young_ids.h"
@@ -80,17 +80,9 @@ std::vector<double> Extremes(const TShotPicture& p, int x) {
     return rows;
 }
 
-class YoungShot : public TShotTest {
+class YoungShot : public module_testing::TKeptShotTest {
   protected:
-    std::optional<TShotPicture> Script(const std::string& name, const std::string& script,
-                                       TRun& r) {
-        auto p = Shoot(YOUNG_MODULE, "--steps 2 --script '" + script + "'", r);
-        const auto shot = dir / ("shot" + std::to_string(shots) + ".png");
-        std::error_code ignored;
-        std::filesystem::copy_file(shot, std::filesystem::path(YOUNG_SHOT_DIR) / (name + ".png"),
-                                   std::filesystem::copy_options::overwrite_existing, ignored);
-        return p;
-    }
+    YoungShot() : TKeptShotTest(YOUNG_MODULE, YOUNG_SHOT_DIR, 2) {}
 };
 
 TEST_F(YoungShot, OpensWithTheSchemeTheFringesAndTheReadOut) {

@@ -51,31 +51,7 @@ TEST_F(ChargeMapControls, OpensWithTwoChargesAndBothKindsOfLines) {
 // picture spreads over the whole cell, not a 16 x 16 one in its top-left quarter.
 TEST_F(ChargeMapControls, TheSimulationsIconFillsA32By32Cell) {
     ASSERT_NO_FATAL_FAILURE(ExpectIconIs32By32(IDSIM_CHARGES));
-    HICON icon = ::LoadIcon(module, MAKEINTRESOURCE(IDSIM_CHARGES));
-
-    HDC screen = ::GetDC(nullptr);
-    HDC dc = ::CreateCompatibleDC(screen);
-    HBITMAP cell = ::CreateCompatibleBitmap(screen, 32, 32);
-    ::ReleaseDC(nullptr, screen);
-    HGDIOBJ old = ::SelectObject(dc, cell);
-    RECT all{0, 0, 32, 32};
-    ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-    ASSERT_TRUE(::DrawIcon(dc, 0, 0, icon));
-    for (int quarter = 0; quarter < 4; ++quarter) {
-        SCOPED_TRACE(quarter);
-        const int left = (quarter % 2) * 16;
-        const int top = (quarter / 2) * 16;
-        int ink = 0;
-        for (int y = top; y < top + 16; ++y) {
-            for (int x = left; x < left + 16; ++x) {
-                ink += ::GetPixel(dc, x, y) != RGB(255, 255, 255) ? 1 : 0;
-            }
-        }
-        EXPECT_GT(ink, 40);
-    }
-    ::SelectObject(dc, old);
-    ::DeleteObject(cell);
-    ::DeleteDC(dc);
+    ExpectIconInkInEachQuarter(IDSIM_CHARGES);
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 // palette with its band, a loop calculated with its ammeter's reading, and the short-circuit
 // box. The pictures stay in the test's binary folder for review.
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "circuitkit_ids.h"
+#include "module_testing/kept_shot_test.h"
 #include "simshot/picture.h"
 
 namespace {
@@ -43,17 +43,9 @@ const std::string rest = "move 398 296";
 const std::string loop = Tool(2) + Cell(0, 1) + Tool(1) + Cell(1, 0) + Tool(3) + Cell(1, 2) +
                          Tool(0) + Cell(2, 1) + "step 1; ";
 
-class CircuitKitShot : public TShotTest {
+class CircuitKitShot : public module_testing::TKeptShotTest {
   protected:
-    std::optional<TShotPicture> Script(const std::string& name, const std::string& script,
-                                       TRun& r) {
-        auto p = Shoot(CIRCUITKIT_MODULE, "--steps 2 --script '" + script + "'", r);
-        std::error_code ignored;
-        std::filesystem::copy_file(dir / ("shot" + std::to_string(shots) + ".png"),
-                                   std::filesystem::path(CIRCUITKIT_SHOT_DIR) / (name + ".png"),
-                                   std::filesystem::copy_options::overwrite_existing, ignored);
-        return p;
-    }
+    CircuitKitShot() : TKeptShotTest(CIRCUITKIT_MODULE, CIRCUITKIT_SHOT_DIR, 2) {}
 };
 
 TEST_F(CircuitKitShot, OpensWithTheEmptyGridThePaletteAndTheButtons) {

@@ -34,29 +34,7 @@ TEST_F(CircuitKitModule, OpensWithNoValueToSetAndItsSize) {
 
 TEST_F(CircuitKitModule, TheSimulationsIconIsA32By32PictureThatFillsItsCell) {
     ASSERT_NO_FATAL_FAILURE(ExpectIconIs32By32(IDSIM_CIRCUIT));
-    HICON icon = ::LoadIcon(module, MAKEINTRESOURCE(IDSIM_CIRCUIT));
-
-    HDC screen = ::GetDC(nullptr);
-    HDC dc = ::CreateCompatibleDC(screen);
-    HBITMAP cell = ::CreateCompatibleBitmap(screen, 32, 32);
-    ::ReleaseDC(nullptr, screen);
-    HGDIOBJ old = ::SelectObject(dc, cell);
-    RECT all{0, 0, 32, 32};
-    ::FillRect(dc, &all, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-    ASSERT_TRUE(::DrawIcon(dc, 0, 0, icon));
-    for (int quarter = 0; quarter < 4; ++quarter) {
-        SCOPED_TRACE(quarter);
-        int ink = 0;
-        for (int y = (quarter / 2) * 16; y < (quarter / 2) * 16 + 16; ++y) {
-            for (int x = (quarter % 2) * 16; x < (quarter % 2) * 16 + 16; ++x) {
-                ink += ::GetPixel(dc, x, y) != RGB(255, 255, 255) ? 1 : 0;
-            }
-        }
-        EXPECT_GT(ink, 40);
-    }
-    ::SelectObject(dc, old);
-    ::DeleteObject(cell);
-    ::DeleteDC(dc);
+    ExpectIconInkInEachQuarter(IDSIM_CIRCUIT);
 }
 
 }  // namespace

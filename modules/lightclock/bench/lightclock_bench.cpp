@@ -2,31 +2,16 @@
 // action, a change of gamma (the moving clock's path drawn anew and the scene repainted).
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "hostlink/resource_readers.h"
-#include "hostlink/simulation_exports.h"
 #include "lightclock_ids.h"
 #include "lightclock_modes.h"
-#include "owl/module.h"
+#include "module_host_bench.h"
 #include "platform/harness.h"
-#include "platform/test_desktop.h"
-#include "scenekit/host_window.h"
 
 namespace {
 
-namespace exports = lab::simulation_exports;
-
-struct TOpenLightclock {
-    TOpenLightclock() {
-        auto create =
-            reinterpret_cast<exports::TCreateWindow>(module.GetProcAddress(exports::createWindow));
-        frame = platform::harness::OpenTestFrame(500, 400);
-        host = dynamic_cast<THostWindow*>(create(0));
-        host->SetParent(frame.get());
-        host->Create();
-        platform::harness::PumpUntilIdle();
-    }
+struct TOpenLightclock : TModuleHostBench {
+    TOpenLightclock() : TModuleHostBench(LIGHTCLOCK_MODULE, 500, 400) {}
     void ClickRun() {
         const TRect r = LoadRect(ID_RUN, &module);
         platform::harness::Click(host->GetHandle(),
@@ -34,11 +19,6 @@ struct TOpenLightclock {
         platform::harness::PumpUntilIdle();
         host->DoStep(1);
     }
-
-    platform::harness::Session session;
-    TModule module{LIGHTCLOCK_MODULE};
-    std::unique_ptr<TWindow> frame;
-    THostWindow* host = nullptr;
 };
 
 void BM_RunningStep(benchmark::State& state) {

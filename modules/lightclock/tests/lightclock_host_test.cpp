@@ -10,17 +10,14 @@
 
 #include "hostlink/control_change_listener.h"
 #include "hostlink/resource_readers.h"
-#include "hostlink/simulation_exports.h"
 #include "lightclock_ids.h"
 #include "lightclock_modes.h"
+#include "module_testing/simulation_module_test.h"
 #include "owl/module.h"
 #include "platform/harness.h"
-#include "platform/test_desktop.h"
 #include "scenekit/host_window.h"
 
 namespace {
-
-namespace exports = lab::simulation_exports;
 
 class TListener : public TControlChangeListener {
   public:
@@ -33,27 +30,14 @@ class TListener : public TControlChangeListener {
     int completed = 0;
 };
 
-class Lightclock : public ::testing::Test {
+class Lightclock : public module_testing::SimulationModuleTest {
   protected:
     void SetUp() override {
-        auto create =
-            reinterpret_cast<exports::TCreateWindow>(module.GetProcAddress(exports::createWindow));
-        auto num = reinterpret_cast<exports::TGetNum>(module.GetProcAddress(exports::getNum));
-        auto resId = reinterpret_cast<exports::TGetResId>(module.GetProcAddress(exports::getResId));
-        ASSERT_TRUE(create && num && resId);
-        ASSERT_EQ(num(), 1);
-        ASSERT_EQ(resId(0), IDSIM_LIGHTCLOCK);
-        frame = platform::harness::OpenTestFrame(500, 400);
-        host = dynamic_cast<THostWindow*>(create(0));
+        ASSERT_NO_FATAL_FAILURE(
+            OpenInFrame(LIGHTCLOCK_MODULE, IDSIM_LIGHTCLOCK, 500, 400, &listener));
+        host = dynamic_cast<THostWindow*>(framed);
         ASSERT_NE(host, nullptr);
-        host->controlChangeListener = &listener;
-        host->SetParent(frame.get());
-        host->Create();
-        platform::harness::PumpUntilIdle();
-    }
-    void TearDown() override {
-        frame.reset();
-        platform::harness::PumpUntilIdle();
+        resources = std::make_unique<TModule>(LIGHTCLOCK_MODULE, module);
     }
     void Step(int n = 1) {
         for (int i = 0; i < n; ++i) {
@@ -64,7 +48,7 @@ class Lightclock : public ::testing::Test {
     }
     // A click on a button of the host, by its id.
     void Click(int id) {
-        const TRect r = LoadRect(id == ID_STOP ? ID_RUN : id, &module);
+        const TRect r = LoadRect(id == ID_STOP ? ID_RUN : id, resources.get());
         platform::harness::Click(host->GetHandle(),
                                  POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
         platform::harness::PumpUntilIdle();
@@ -84,15 +68,13 @@ class Lightclock : public ::testing::Test {
         return steps;
     }
 
-    TModule module{LIGHTCLOCK_MODULE};
-    platform::harness::Session session;
-    std::unique_ptr<TWindow> frame;
+    std::unique_ptr<TModule> resources;  // the module, for its resources
     THostWindow* host = nullptr;
     TListener listener;
 };
 
 TEST_F(Lightclock, OpensWithTheChoiceOfGammaAtItsFirstValue) {
-    EXPECT_EQ(LoadSimId(IDSIM_LIGHTCLOCK, &module), "ph.str.time");
+    EXPECT_EQ(LoadSimId(IDSIM_LIGHTCLOCK, resources.get()), "ph.str.time");
     EXPECT_EQ(host->GetCurrentMode(), modeInit);
     EXPECT_EQ(host->Size(), TSize(400, 340));
     TFloatingControlBase* gamma = Gamma();

@@ -3,12 +3,12 @@
 // reading), the pause and the new choice.
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <numbers>
 #include <string>
 
 #include "light_path.h"
 #include "lightclock_ids.h"
+#include "module_testing/kept_shot_test.h"
 #include "simshot/picture.h"
 
 namespace {
@@ -50,17 +50,9 @@ double HandAngle(const TShotPicture& p, int cx, int cy) {
     return a < 0 ? a + 2 * std::numbers::pi : a;
 }
 
-class LightclockShot : public TShotTest {
+class LightclockShot : public module_testing::TKeptShotTest {
   protected:
-    std::optional<TShotPicture> Script(const std::string& name, const std::string& script,
-                                       TRun& r) {
-        auto p = Shoot(LIGHTCLOCK_MODULE, "--steps 2 --script '" + script + "'", r);
-        std::error_code ignored;
-        std::filesystem::copy_file(dir / ("shot" + std::to_string(shots) + ".png"),
-                                   std::filesystem::path(LIGHTCLOCK_SHOT_DIR) / (name + ".png"),
-                                   std::filesystem::copy_options::overwrite_existing, ignored);
-        return p;
-    }
+    LightclockShot() : TKeptShotTest(LIGHTCLOCK_MODULE, LIGHTCLOCK_SHOT_DIR, 2) {}
 };
 
 TEST_F(LightclockShot, OpensWithTheExplanatoryPictureOfBothFrames) {

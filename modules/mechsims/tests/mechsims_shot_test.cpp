@@ -1,10 +1,10 @@
 // simshot pictures of the recorder's test module: the record band along the bottom as it opens
 // and while it records, driven by a click on its forward button.
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "mechsims_ids.h"
+#include "module_testing/kept_shot_test.h"
 #include "simshot/picture.h"
 
 namespace {
@@ -19,17 +19,9 @@ constexpr int buttonTop = bandTop + 2;
 constexpr int forwardX = 17;
 constexpr TShotArea scene{5, 5, 295, 115};
 
-class MechSimsShot : public TShotTest {
+class MechSimsShot : public module_testing::TKeptShotTest {
   protected:
-    std::optional<TShotPicture> Script(const std::string& name, const std::string& script,
-                                       TRun& r) {
-        auto p = Shoot(MECHSIMS_MODULE, "--steps 2 --script '" + script + "'", r);
-        std::error_code ignored;
-        std::filesystem::copy_file(dir / ("shot" + std::to_string(shots) + ".png"),
-                                   std::filesystem::path(MECHSIMS_SHOT_DIR) / (name + ".png"),
-                                   std::filesystem::copy_options::overwrite_existing, ignored);
-        return p;
-    }
+    MechSimsShot() : TKeptShotTest(MECHSIMS_MODULE, MECHSIMS_SHOT_DIR, 2) {}
 };
 
 TEST_F(MechSimsShot, TheForwardButtonRecordsAndTurnsIntoAStopButton) {

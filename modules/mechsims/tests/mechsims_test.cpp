@@ -6,40 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "hostlink/simulation_exports.h"
 #include "mechsims_ids.h"
-#include "owl/module.h"
+#include "module_testing/simulation_module_test.h"
 #include "platform/harness.h"
-#include "platform/test_desktop.h"
 #include "scenekit/std_command_button.h"
 #include "scenekit_mech/prh_record_band.h"
 #include "scenekit_mech/process_recorder_host.h"
 
 namespace {
 
-namespace exports = lab::simulation_exports;
 using H = TProcessRecorderHost;
 
-class MechSims : public ::testing::Test {
+class MechSims : public module_testing::SimulationModuleTest {
   protected:
     void SetUp() override {
-        auto create =
-            reinterpret_cast<exports::TCreateWindow>(module.GetProcAddress(exports::createWindow));
-        auto num = reinterpret_cast<exports::TGetNum>(module.GetProcAddress(exports::getNum));
-        auto resId = reinterpret_cast<exports::TGetResId>(module.GetProcAddress(exports::getResId));
-        ASSERT_TRUE(create && num && resId);
-        ASSERT_EQ(num(), 1);
-        ASSERT_EQ(resId(0), IDSIM_BALL);
-        frame = platform::harness::OpenTestFrame(500, 400);
-        host = dynamic_cast<TProcessRecorderHost*>(create(0));
+        ASSERT_NO_FATAL_FAILURE(OpenInFrame(MECHSIMS_MODULE, IDSIM_BALL, 500, 400));
+        host = dynamic_cast<TProcessRecorderHost*>(framed);
         ASSERT_NE(host, nullptr);
-        host->SetParent(frame.get());
-        host->Create();
-        platform::harness::PumpUntilIdle();
-    }
-    void TearDown() override {
-        frame.reset();
-        platform::harness::PumpUntilIdle();
     }
     void Step(int n = 1) {
         for (int i = 0; i < n; ++i) {
@@ -63,9 +46,6 @@ class MechSims : public ::testing::Test {
     int Frame() { return Find(host->icRegistrar, "time_band_pos")->Get(); }
     int Ball() { return Find(host->icRegistrar, "ball")->Get(); }
 
-    TModule module{MECHSIMS_MODULE};
-    platform::harness::Session session;
-    std::unique_ptr<TWindow> frame;
     TProcessRecorderHost* host = nullptr;
 };
 

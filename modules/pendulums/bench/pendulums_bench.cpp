@@ -3,16 +3,11 @@
 // two curves rendered again and the graph repainted.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "hostlink/colour.h"
-#include "hostlink/simulation_exports.h"
-#include "owl/module.h"
-#include "owl/window.h"
 #include "pendulums_ids.h"
+#include "module_host_bench.h"
 #include "platform/harness.h"
 #include "scenekit/floating_band.h"
-#include "scenekit/host_window.h"
 #include "scenekit/obj_check_box.h"
 
 namespace {
@@ -21,30 +16,17 @@ namespace {
 constexpr std::uint32_t modeRun = 0x2;
 constexpr std::uint32_t kinds[] = {0x10, 0x20};
 
-// A simulation of the module created in a frame on a headless screen.
-class TPendulumsBench {
-  public:
-    explicit TPendulumsBench(int index) : kind(kinds[index]) {
-        TColour::SetCustomColorsSet(0);
-        auto create = reinterpret_cast<lab::simulation_exports::TCreateWindow>(
-            module.GetProcAddress(lab::simulation_exports::createWindow));
-        frame = std::make_unique<TWindow>(nullptr, "bench");
-        frame->Attr.Style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
-        frame->Attr.W = 400;
-        frame->Attr.H = 480;
-        frame->Create();
-        host = create ? dynamic_cast<THostWindow*>(create(index)) : nullptr;
-        if (host) {
-            host->SetParent(frame.get());
-            host->Create();
-            platform::harness::PumpUntilIdle();
-        }
-    }
-    ~TPendulumsBench() {
-        frame.reset();
-        platform::harness::PumpUntilIdle();
-    }
+// The module's file, the colours of the default set chosen before a host is made.
+const char* ModuleInDefaultColours() {
+    TColour::SetCustomColorsSet(0);
+    return PENDULUMS_MODULE;
+}
 
+// A simulation of the module created in a frame on a headless screen.
+class TPendulumsBench : public TModuleHostBench {
+  public:
+    explicit TPendulumsBench(int index)
+        : TModuleHostBench(ModuleInDefaultColours(), 400, 480, index), kind(kinds[index]) {}
     template <class T>
     T* Find(int id) const {
         return Find<T>(host, id);
@@ -71,10 +53,6 @@ class TPendulumsBench {
     }
     bool Running() const { return host->GetCurrentMode().Meets(TMode::FromBits(modeRun)); }
 
-    TModule module{PENDULUMS_MODULE};
-    platform::harness::Session session;
-    std::unique_ptr<TWindow> frame;
-    THostWindow* host = nullptr;
     std::uint32_t kind;
 };
 
