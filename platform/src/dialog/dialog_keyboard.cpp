@@ -151,6 +151,19 @@ void PressCancel(HWND dlg) {
                 reinterpret_cast<LPARAM>(button));
 }
 
+// The arrows' next control of the group; from a radio button only the group's radio
+// buttons, so that the arrows never leave a radio set for the windows after it.
+HWND NextInGroup(HWND dlg, HWND focus, bool back) {
+    HWND next = GetNextDlgGroupItem(dlg, focus, back);
+    if (!focus || !(DlgCode(focus) & DLGC_RADIOBUTTON)) {
+        return next;
+    }
+    while (next && next != focus && !(DlgCode(next) & DLGC_RADIOBUTTON)) {
+        next = GetNextDlgGroupItem(dlg, next, back);
+    }
+    return next;
+}
+
 }  // namespace
 
 bool IsGroupBox(HWND hwnd) {
@@ -282,7 +295,7 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
                         break;
                     }
                     bool back = msg->wParam == VK_LEFT || msg->wParam == VK_UP;
-                    HWND next = GetNextDlgGroupItem(dialog, focus, back);
+                    HWND next = NextInGroup(dialog, focus, back);
                     if (next && next != focus) {
                         SetDialogFocus(dialog, next);
                         if (IsWindow(next) && (DlgCode(next) & DLGC_RADIOBUTTON)) {

@@ -174,6 +174,35 @@ TEST_F(DialogKeyboardTest, ArrowsMoveInsideTheGroupAndCheckRadioButtons) {
     EXPECT_EQ(GetFocus(), Item(kEdit));
 }
 
+// A radio set framed by its group box and followed by windows of no group of their own, as a
+// simulation lays out its controls: the arrows go round the radio buttons only, never onto the
+// frame or the windows after the set.
+TEST_F(DialogKeyboardTest, ArrowsStayOnTheRadioButtonsOfAFramedSet) {
+    TemplateBuilder t(WS_POPUP | WS_VISIBLE | WS_CAPTION, 10, 10, 200, 160, "Set", 8,
+                      "MS Sans Serif");
+    t.Item(0x80, "Set", 30, BS_GROUPBOX | WS_GROUP, 5, 5, 90, 50)
+        .Item(0x80, "a", 31, BS_AUTORADIOBUTTON | WS_TABSTOP, 10, 15, 40, 10)
+        .Item(0x80, "b", 32, BS_AUTORADIOBUTTON, 10, 27, 40, 10)
+        .Item(0x80, "Next", 33, BS_PUSHBUTTON, 5, 60, 40, 14)
+        .Item(0x82, "label", 34, SS_LEFT, 5, 80, 40, 10);
+    std::vector<std::uint8_t> bytes = t.Bytes();
+    HWND set = CreateDialogIndirectParam(nullptr, bytes.data(), parent_, LoggingDlgProc, 0);
+    ASSERT_TRUE(set);
+    SetFocus(GetDlgItem(set, 31));
+    Pump(set);
+    const struct {
+        UINT key;
+        int focus;
+    } steps[] = {{VK_RIGHT, 32}, {VK_DOWN, 31}, {VK_UP, 32}, {VK_LEFT, 31}, {VK_LEFT, 32}};
+    for (const auto& s : steps) {
+        h::KeyPress(s.key);
+        Pump(set);
+        EXPECT_EQ(GetDlgCtrlID(GetFocus()), s.focus) << "after key " << s.key;
+        EXPECT_EQ(SendMessage(GetDlgItem(set, s.focus), BM_GETCHECK, 0, 0), 1);
+    }
+    DestroyWindow(set);
+}
+
 TEST_F(DialogKeyboardTest, CyrillicMnemonicMatchesEitherCase) {
     SetFocus(Item(IDOK));
     Pump(dlg_);
