@@ -41,6 +41,10 @@ class TFrameWindow : virtual public TWindow {
     // dispatches it); false when the frame has no keyboard handling or the message is not
     // one of its keys.
     bool ProcessKBMessage(MSG& msg);
+    // The messages keyboard handling looks at.
+    static bool IsKBMessage(UINT message) {
+        return message == WM_KEYDOWN || message == WM_CHAR || message == WM_SYSCHAR;
+    }
 
     void SetupWindow() override;
     bool HoldFocusHWnd(HWND hWndLose, HWND hWndGain) override;

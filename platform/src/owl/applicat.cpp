@@ -166,7 +166,11 @@ bool TApplication::ProcessAppMsg(MSG& msg) {
             }
         }
     }
-    // Then the keyboard handling of the innermost frame that has it.
+    // Then the keyboard handling of the innermost frame that has it (key messages only: the
+    // walk is not paid by every mouse move and tick).
+    if (!TFrameWindow::IsKBMessage(msg.message)) {
+        return false;
+    }
     for (HWND h = msg.hwnd; h; h = ::GetParent(h)) {
         auto* frame = dynamic_cast<TFrameWindow*>(TWindow::GetWindowPtr(h));
         if (frame && frame->IsKBHandlerEnabled()) {

@@ -234,8 +234,7 @@ bool TFrameWindow::PreProcessMsg(MSG& msg) {
 }
 
 bool TFrameWindow::ProcessKBMessage(MSG& msg) {
-    if (!KBHandler || !HWindow ||
-        (msg.message != WM_KEYDOWN && msg.message != WM_CHAR && msg.message != WM_SYSCHAR)) {
+    if (!KBHandler || !HWindow || !IsKBMessage(msg.message)) {
         return false;
     }
     HWND dialog = HWindow;
